@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace mivo::bench {
+
+/// A SubRip film of one- and two-line cues, about 30 characters a line, one cue in ten italic.
+/// The same count always gives the same file.
+std::string MakeFilm(int cueCount);
+
+}  // namespace mivo::bench

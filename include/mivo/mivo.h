@@ -1,0 +1,8 @@
+#pragma once
+
+// mivo: caption and subtitle conversion, and caption data in video frames.
+// This header gives a host everything. The library keeps process-wide state, so calls into it
+// must not overlap.
+
+#include <mivo/memory.h>
+#include <mivo/wide_string.h>

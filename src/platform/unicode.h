@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/byte_view.h"
+#include "platform/wide_text.h"
+
+namespace mivo {
+
+/// The text as UTF-8. A lone surrogate becomes U+FFFD.
+std::string krStr_wchar_to_UTF8(TextView text);
+
+/// Appends the decoded bytes to `text`. What does not decode becomes U+FFFD and makes the
+/// result false.
+bool krStr_UTF8_to_wchar(std::string_view bytes, WideString& text);
+
+/// The decoded bytes, with U+FFFD for what does not decode.
+WideString FromUtf8(std::string_view bytes);
+
+/// Whether the bytes begin with a UTF-16 byte-order mark, of either order.
+bool HasUtf16Mark(ByteView bytes);
+
+/// The text of UTF-16 bytes that begin with a byte-order mark, without the mark.
+WideString krStr_UTF16_to_wchar(ByteView bytes);
+
+/// The text of the platform's own wide string, which holds one code point a unit.
+WideString FromUtf32(std::wstring_view text);
+
+/// Each byte as the unit with the same code.
+WideString stringToWide(std::string_view bytes);
+
+/// Each unit as the byte with the same code, or as "?" when it is above 0xFF.
+std::string wideToString(TextView text);
+
+}  // namespace mivo
