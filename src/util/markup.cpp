@@ -1,0 +1,84 @@
+#include "util/markup.h"
+
+#include "util/italic_repair.h"
+#include "util/text.h"
+
+namespace mivo::Utility {
+namespace {
+
+TextView FirstWord(TextView text) {
+  return text.substr(0, std::ranges::find_if(text, IsBlank) - text.begin());
+}
+
+bool BeginsWithAttribute(TextView text) {
+  const TextView word = FirstWord(text);
+  return ContainsChar(word, u'=') || TrimLeftCopy(text.substr(word.size())).starts_with(u'=');
+}
+
+std::optional<Tag> ReadTag(TextView text, std::size_t start, std::size_t end) {
+  const TextView inside = text.substr(start + 1, end - start - 2);
+  TextView body = TrimLeftCopy(inside);
+  const bool detached = body.size() != inside.size();
+  const bool closing = body.starts_with(u'/');
+  if (closing) body = TrimLeftCopy(body.substr(1));
+  const TextView name = FirstWord(body);
+  const TextView rest = body.substr(name.size());
+  // "i", "b", "u" and "p" are also what people call variables: "x<b and y>c", "a < b > c".
+  const bool prose = name.size() == 1 && !closing && !rest.empty() &&
+                     (IsAllBlank(rest) ? detached : !BeginsWithAttribute(TrimLeftCopy(rest)));
+  if (name.empty() || prose) return std::nullopt;
+  return Tag{start, end, name, closing};
+}
+
+}  // namespace
+
+std::optional<Tag> FindTag(TextView text, std::size_t from) {
+  while ((from = Find(text, u'<', from)) != kNotFound) {
+    const std::size_t close = Find(text, u'>', from);
+    if (close == kNotFound) break;
+    // An earlier "<", as in "I <3 <i>you</i>", is text.
+    if (const auto tag = ReadTag(text, text.rfind(u'<', close), close + 1)) return tag;
+    from = close;
+  }
+  return std::nullopt;
+}
+
+WideString EraseNamedTags(TextView text, std::initializer_list<TextView> names) {
+  WideString result;
+  result.reserve(text.size());
+  std::size_t copied = 0;
+  for (auto tag = FindTag(text); tag; tag = FindTag(text, tag->End)) {
+    if (std::ranges::none_of(names, [&](TextView name) { return EqualsNoCase(name, tag->Name); })) {
+      continue;
+    }
+    result += text.substr(copied, tag->Start - copied);
+    copied = tag->End;
+  }
+  result += text.substr(copied);
+  return result;
+}
+
+WideString StripFormattingTags(TextView text) {
+  if (!ContainsChar(text, u'<')) return WideString(text);
+  WideString repaired;
+  if (ContainsText(text, u"< ")) text = repaired = RepairItalicTags(WideString(text));
+  return EraseNamedTags(text, {TagNameI, TagNameB, TagNameU, TagNameP, TagNameFont});
+}
+
+WideString EraseBraceBlocks(WideString text) {
+  if (!ContainsChar(text, u'{')) return text;
+  WideString result;
+  for (TextView rest = text;;) {
+    const std::size_t open = Find(rest, u'{');
+    const std::size_t close = Find(rest, u'}', open);
+    if (close == kNotFound) return result += rest;
+    result += rest.substr(0, open);
+    rest.remove_prefix(close + 1);
+  }
+}
+
+WideString StripFormattingAndBraces(TextView text) {
+  return EraseBraceBlocks(StripFormattingTags(text));
+}
+
+}  // namespace mivo::Utility

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+
+#include "platform/wide_text.h"
+
+// The markup that cue texts carry between formats: <i>, <b>, <u> and <font> tags, and brace
+// blocks such as the position tags {\an1} to {\an9}.
+
+namespace mivo::Utility {
+
+inline constexpr TextView TagNameI = u"i";
+inline constexpr TextView TagNameB = u"b";
+inline constexpr TextView TagNameU = u"u";
+inline constexpr TextView TagNameP = u"p";
+inline constexpr TextView TagNameFont = u"font";
+
+struct Tag {
+  std::size_t Start;  ///< of its "<"
+  std::size_t End;    ///< just past its ">"
+  TextView Name;
+  bool Closing;
+};
+
+/// The first tag at or after `from`. Prose between angle brackets, as in "a < b and c > d", is
+/// no tag.
+std::optional<Tag> FindTag(TextView text, std::size_t from = 0);
+
+/// The text without the opening and closing tags of these names, in any letter case.
+WideString EraseNamedTags(TextView text, std::initializer_list<TextView> names);
+
+/// The text without its i, b, u, p and font tags.
+WideString StripFormattingTags(TextView text);
+
+/// The text without any run from a "{" to the next "}".
+WideString EraseBraceBlocks(WideString text);
+
+WideString StripFormattingAndBraces(TextView text);
+
+}  // namespace mivo::Utility

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace mivo::test {
+
+/// Whether xmllint, a parser that shares no code with ours, accepts the document.
+testing::AssertionResult IsWellFormedXml(std::string_view document);
+
+}  // namespace mivo::test

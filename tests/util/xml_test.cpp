@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "platform/unicode.h"
+#include "support/xmllint.h"
+#include "util/xml_content.h"
+#include "util/xml_printer.h"
+#include "util/xml_search.h"
+
+namespace mivo::XmlUtil {
+namespace {
+
+TEST(XmlParser, KeepsBlanksBetweenTagsOnOneLine) {
+  const auto document = ParseDocument(
+      "\uFEFF <?xml version='1.0'?> <?pi?> <p x='> <'>\n  <a>a</a> <a>b</a>\t<!-- > < "
+      "--><![CDATA[> <]]>\n</p>");
+  ASSERT_TRUE(document);
+  EXPECT_EQ(CollectText(document->RootElement()), u"a b\t> <");
+  EXPECT_EQ(AttributeView(document->RootElement(), "x"), "> <");
+}
+
+TEST(XmlParser, RefusesMalformedAndHostileDocuments) {
+  std::string manyAttributes = "<a";
+  for (int i = 0; i < 1000; ++i) manyAttributes += " x" + std::to_string(i) + "=''";
+  std::string deep;
+  for (int i = 0; i < 1000; ++i) deep = "<a>" + deep + "</a>";
+  for (const std::string& text :
+       std::vector<std::string>{"", "text <a/>", "<", "<a>", "<a x='/>", "<!-- -->",
+                                "<a>&#&#&#</a>", manyAttributes + "/>", deep}) {
+    EXPECT_FALSE(ParseDocument(text)) << text;
+  }
+}
+
+TEST(XmlSearch, WalksInDocumentOrderAndFollowsFirstChildren) {
+  const auto document = ParseDocument(
+      "<tt>p<body><div><p n='1'><p n='2'/></p><br/><p n='3'/></div><div><p "
+      "n='4'/></div></body></tt>");
+  const XmlElement* root = document->RootElement();
+  const auto numbers = [](const std::vector<const XmlElement*>& elements) {
+    std::string text;
+    for (const XmlElement* element : elements) text += AttributeView(element, "n");
+    return text;
+  };
+  EXPECT_EQ(numbers(FindDescendantElements(root, "p")), "1234");
+  EXPECT_EQ(FindDescendantNodes(root, "p").size(), 5u);
+  EXPECT_NE(FindChildOrDescendant(root, "p")->ToText(), nullptr);
+  EXPECT_EQ(numbers({FindFirstElement(root, "p")}), "1");
+  EXPECT_EQ(numbers(FindAllByPath(root, "body/div/p")), "13");
+  EXPECT_EQ(numbers(FindAllByPath(root, "tt/body/div/p")), "13");
+  EXPECT_EQ(FindByPath(root, "body/missing/p"), nullptr);
+  EXPECT_EQ(FindByPath(document.get(), "tt/body"), root->FirstChildElement());
+}
+
+TEST(XmlPrinter, IndentsContainersButNeverACue) {
+  const auto document = ParseDocument(
+      "<?xml version=\"1.0\" encoding=\"utf-16\"?><!DOCTYPE tt><tt> <t>un<i>believ</i>able</t>"
+      "<div><p><s>a</s><br/><s>b</s> <s>c</s></p></div></tt>");
+  EXPECT_EQ(wideToString(DocumentToUtf8Text(*document, "p")),
+            R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE tt>
+<tt>
+    <t>un<i>believ</i>able</t>
+    <div>
+        <p><s>a</s><br/><s>b</s> <s>c</s></p>
+    </div>
+</tt>)");
+}
+
+TEST(XmlPrinter, NoValueCanBreakTheDocument) {
+  const WideString nasty = WideString(u"a < b & \"c\" ]]> </p>\n") + u'\0' + u"\x1B\xFFFF";
+  const WideString legal = u"a < b & \"c\" ]]> </p>\n   ";
+  XmlDocument document;
+  XmlElement* root = AppendElement(&document, "p");
+  SetAttribute(root, "x", nasty);
+  AppendText(root, nasty);
+  AppendText(root, nasty)->SetCData(true);
+  for (const WideString& text : {DocumentToUtf8Text(document), DocumentToText(document)}) {
+    EXPECT_TRUE(test::IsWellFormedXml(krStr_wchar_to_UTF8(text)));
+    EXPECT_NE(text.find(u"&#xA;"), kNotFound);
+    const auto again = ParseDocument(krStr_wchar_to_UTF8(text));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(AttributeText(again->RootElement(), "x"), legal);
+    EXPECT_EQ(CollectText(again->RootElement()), legal + legal);
+  }
+}
+
+TEST(XmlPrinter, ThePlainFormHasNoEmptyElementTags) {
+  const auto document = ParseDocument("<?xml version='1.0'?><!-- c --><p>x&lt;y<br/></p>");
+  EXPECT_EQ(DocumentToText(*document), u"<?xml version='1.0'?><p>x&lt;y<br></br>\n</p>\n");
+  EXPECT_EQ(ContentAsXml(document->RootElement()), u"x<y<br></br>\n");
+  XmlDocument copy;
+  CopySiblingsInto(document->FirstChild(), copy);
+  EXPECT_EQ(DocumentToUtf8Text(copy), DocumentToUtf8Text(*document));
+}
+
+TEST(XmlContent, AFragmentBecomesNodesAndAnythingElseText) {
+  const std::pair<TextView, TextView> cases[] = {{u"<b>x</b>", u"<p><old/><b>x</b></p>"},
+                                                 {u"a<b>x</b>c", u"<p>a<b>x</b>c<old/></p>"},
+                                                 {u"a <b", u"<p>a &lt;b<old/></p>"}};
+  for (const auto& [fragment, expected] : cases) {
+    const auto document = ParseDocument("<p><old/></p>");
+    SetContentFromXml(document->RootElement(), fragment);
+    EXPECT_EQ(DocumentToUtf8Text(*document, "p"), expected);
+  }
+}
+
+}  // namespace
+}  // namespace mivo::XmlUtil
