@@ -1,0 +1,59 @@
+#pragma once
+
+#include <mivo/export.h>
+#include <mivo/settings.h>
+#include <mivo/wide_string.h>
+
+#include <cstdint>
+#include <string>
+
+namespace mivo {
+
+/// The results of mivoConvertCC.
+enum ConversionResult : std::uint32_t {
+  /// The output is stored.
+  kConverted = 0,
+  /// The input was loaded, but no writable format has that name, or the format cannot hold these
+  /// cues. An empty file is left at the output path, unless that path is the input itself.
+  kNoOutput = 1,
+  /// The input could not be read, or is in no known format. No file is created.
+  kNotLoaded = 2,
+  /// The output could not be made or stored. An earlier file at its path is unchanged.
+  kNotStored = 3,
+};
+
+}  // namespace mivo
+
+/// Converts a caption or subtitle file, whose format is found from its content.
+///
+/// `formatName` is one of the names that mivoOutputTypes lists; blanks and letter case do not
+/// matter. The output goes to `outputPath` with its extension replaced by the format's, as UTF-8
+/// without a byte-order mark (EBU STL is binary). It appears whole or not at all, which takes the
+/// right to create files in its folder. `settings` may be null for the defaults, and is only read.
+///
+/// Returns a mivo::ConversionResult. Never throws. An input that cannot be opened is also
+/// reported on standard output.
+MIVO_API std::uint32_t mivoConvertCC(const mivo::WideString& inputPath,
+                                     const mivo::WideString& formatName,
+                                     const mivo::WideString& outputPath,
+                                     const MIVOSettings* settings = nullptr);
+
+/// The same, for the platform's wide strings.
+MIVO_API std::uint32_t mivoConvertCC(const std::wstring& inputPath, const std::wstring& formatName,
+                                     const std::wstring& outputPath,
+                                     const MIVOSettings* settings = nullptr);
+
+/// Lists all formats in the order of detection, those that are only read included. `names` and
+/// `extensions` each receive an array of zero-terminated texts, such as "SubRip" and ".srt", which
+/// the caller releases with mivoFreeOutputTypes.
+///
+/// Returns the number of formats; 0, with both pointers null, when memory is exhausted.
+MIVO_API std::uint32_t mivoOutputTypes(wchar_t**& names, wchar_t**& extensions);
+MIVO_API std::uint32_t mivoOutputTypes(std::uint16_t**& names, std::uint16_t**& extensions);
+
+/// Releases both arrays of mivoOutputTypes and the first `count` texts of each. The two pointers
+/// keep their values, which are no longer valid. Returns 0.
+MIVO_API std::uint32_t mivoFreeOutputTypes(wchar_t** names, wchar_t** extensions,
+                                           std::int32_t count);
+MIVO_API std::uint32_t mivoFreeOutputTypes(std::uint16_t** names, std::uint16_t** extensions,
+                                           std::int32_t count);

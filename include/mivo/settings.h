@@ -1,0 +1,98 @@
+#pragma once
+
+#include <mivo/export.h>
+#include <mivo/wide_string.h>
+
+#include <cstdint>
+
+/// The settings of one conversion. A new record holds the defaults. The library only reads a
+/// host's record: it works on a copy, in which a value stated by the input file (a frame rate, a
+/// D-Cinema header) replaces the host's.
+///
+/// Warning: reading a D-Cinema file resets that whole copy to the defaults, the offsets included.
+/// So does writing one, unless DCinemaEffect is set and DCinemaFontSize is not 0.
+///
+/// The order and the types of the members are part of the binary interface.
+struct MIVOSettings {
+  bool Reserved1 = true;  ///< Unused.
+
+  /// Frames a second, for every format that counts in frames. A value that is not a positive
+  /// finite number counts as the default, with a warning on standard error.
+  double FrameRate = 29.97;
+  /// Declares drop-frame time in TTML and Belle Nuit headers. The times are not renumbered.
+  bool DropFrame = false;
+
+  // The default Sub Station Alpha style.
+  mivo::WideString FontName = u"Arial";  ///< Its font.
+  double FontSize = 20.0;                ///< Its font size; the fraction is dropped.
+  std::uint32_t FontColor = 0xFFFFFFFF;  ///< Its text colour, 0xAARRGGBB.
+  std::int32_t Outline = 2;              ///< The width of its outline.
+  std::int32_t Shadow = 1;               ///< The depth of its shadow.
+  bool OpaqueBox = false;                ///< A box behind the text in place of the outline.
+
+  // D-Cinema output.
+  /// The font that InitializeDCinameSettings(false) names in DCinemaLoadFontUri.
+  mivo::WideString DCinemaFontFile = u"Arial.ttf";
+  /// The font that InitializeDCinameSettings(true) names in DCinemaLoadFontUri.
+  mivo::WideString DCinemaFontUrn = u"urn:uuid:3dec6dc0-39d0-498d-97d0-928d2eb78391";
+  std::int32_t DCinemaFontSize = 42;     ///< In points; it also sets the distance between lines.
+  std::int32_t DCinemaVPosition = 8;     ///< The margin at the top or bottom, in percent.
+  double DCinemaZPosition = 0.0;         ///< The stereoscopic depth (interop only); 0 writes none.
+  std::int32_t DCinemaFadeUpTime = 5;    ///< In ticks of 4 ms (interop only).
+  std::int32_t DCinemaFadeDownTime = 5;  ///< In ticks of 4 ms (interop only).
+  mivo::WideString DCinemaSubtitleId;    ///< SMPTE makes a new one unless it begins "urn:uuid:".
+  mivo::WideString DCinemaContentTitle;  ///< When empty, the name of the input file.
+  mivo::WideString DCinemaReelNumber;    ///< Written as it stands.
+  mivo::WideString DCinemaIssueDate;     ///< Written as it stands (SMPTE only).
+  mivo::WideString DCinemaLanguage;      ///< When empty, SMPTE writes "en".
+  mivo::WideString DCinemaEditRate;      ///< Two numbers, such as "24 1" (SMPTE only).
+  mivo::WideString DCinemaTimeCodeRate;  ///< The frames of a time-code second (SMPTE only).
+  mivo::WideString DCinemaStartTime;     ///< When empty, "00:00:00:00" (SMPTE only).
+  mivo::WideString DCinemaFontId;        ///< When empty, "Font1".
+  mivo::WideString DCinemaLoadFontUri;   ///< The font to load: a file name or a URN.
+  std::uint32_t DCinemaFontColor = 0x7F7F7FFF;  ///< The text colour, 0xBBGGRRAA.
+  mivo::WideString DCinemaEffect;  ///< "border", "shadow" or "none". See the warning above.
+  std::uint32_t DCinemaEffectColor = 0x7F7F7FFF;  ///< The effect's colour, 0xBBGGRRAA.
+
+  std::int32_t Reserved2 = 1;               ///< Unused.
+  std::int32_t Reserved3 = 2;               ///< Unused.
+  std::int32_t Reserved4 = 43;              ///< Unused.
+  bool Reserved5 = true;                    ///< Unused.
+  std::int32_t Reserved6 = 0;               ///< Unused.
+  mivo::WideString Reserved7 = u"Default";  ///< Unused.
+
+  std::int32_t FcpFontSize = 18;  ///< The font size of "Final Cut Pro Xml" output.
+  mivo::WideString FcpFontName = u"Lucida Grande";  ///< Its font.
+
+  mivo::WideString Reserved8;  ///< Unused.
+
+  /// The Windows code page of the input, such as 1251; an unknown one gives result 2. With 0, a
+  /// byte-order mark decides (UTF-8, UTF-16), else UTF-8 is tried, else Windows-1252 is used.
+  std::uint32_t InputCodePage = 0;
+
+  /// Adds the time-code type of the frame rate to the header of SCC output.
+  bool SccHeaderTimecodeTag = false;
+
+  // Offsets, applied on loading. A time that they push below 0 wraps into the previous day.
+  /// Unless it is -1: moves all times back by FirstCaptionMs and then forward by this many frames.
+  std::int32_t TargetStartFrame = -1;
+  /// Moves all times by this many frames, when TargetStartFrame is -1.
+  std::int64_t FrameOffset = 0;
+  /// The start of the first caption. When it is -1, an SCC input supplies it; others count it as 0.
+  std::int64_t FirstCaptionMs = -1;
+  bool Reserved9 = false;  ///< Unused.
+  /// Moves all times so that the first cue starts at 0, before the other offsets apply.
+  bool StartAtZero = false;
+};
+
+/// A new record with the defaults, or null when memory is exhausted. The caller releases it with
+/// releaseDefaultSettings.
+MIVO_API MIVOSettings* getDefaultSettings();
+
+/// Releases a record from getDefaultSettings. A null pointer is ignored.
+MIVO_API void releaseDefaultSettings(MIVOSettings* settings);
+
+/// Replaces the library's own current record with the defaults and a new D-Cinema identity (a
+/// random identifier, today's date, white text with a black border), in its SMPTE or its interop
+/// form. No record of the host's changes, and mivoConvertCC starts from the record it is given.
+MIVO_API void InitializeDCinameSettings(bool smpte);

@@ -1,0 +1,84 @@
+#include "core/conversion.h"
+
+#include "core/current_settings.h"
+#include "platform/files.h"
+#include "platform/unicode.h"
+#include "util/file_names.h"
+#include "util/line_breaks.h"
+#include "util/text.h"
+
+namespace mivo {
+namespace {
+
+WideString WithoutSpaces(TextView name) { return Utility::ReplaceAllCopy(name, u" ", u""); }
+
+// A cue that rounds onto the next one's first frame gives way to it.
+void SetFrameNumbers(std::vector<Paragraph>& cues, double frameRate) {
+  for (Paragraph& cue : cues) cue.FramesFromTimes(frameRate);
+  for (std::size_t i = 1; i < cues.size(); ++i) {
+    const std::int64_t overlap = std::int64_t{cues[i - 1].FrameEnd} - cues[i].FrameStart;
+    if (overlap == 0 || overlap == 1) cues[i - 1].FrameEnd = cues[i].FrameStart - 1;
+  }
+}
+
+ConversionResult StoreNothing(TextView inputPath, TextView outputPath) {
+  return IsSameFile(inputPath, outputPath) || StoreFile(outputPath, {}) ? kNoOutput : kNotStored;
+}
+
+ConversionResult Store(Subtitle& subtitle, SubtitleFormat* format, TextView outputPath) {
+  if (format == nullptr) return StoreNothing(subtitle.SourcePath, outputPath);
+  const WideString path = Utility::SwapExtension(outputPath, format->Extension());
+  const WideString text = ConvertSubtitleToText(*format, subtitle, CurrentSettings().FrameRate);
+  if (text.empty()) return StoreNothing(subtitle.SourcePath, path);
+  const std::string bytes = format->WritesBytes() ? wideToString(text) : krStr_wchar_to_UTF8(text);
+  return StoreFile(path, bytes) ? kConverted : kNotStored;
+}
+
+}  // namespace
+
+SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& formats) {
+  const WideString wanted = WithoutSpaces(formatName);
+  for (const auto& format : formats) {
+    if (format->CanWrite() && Utility::EqualsNoCase(WithoutSpaces(format->Name()), wanted)) {
+      return format.get();
+    }
+  }
+  return nullptr;
+}
+
+WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, double frameRate) {
+  if (format.UsesTimeCodes()) {
+    if (subtitle.LoadedAsFrames) subtitle.TimesFromFrames(frameRate);
+  } else if (!subtitle.LoadedAsFrames) {
+    SetFrameNumbers(subtitle.Paragraphs, frameRate);
+  }
+  for (Paragraph& cue : subtitle.Paragraphs) {
+    Utility::NormalizeLineBreaks(cue.Text);
+    Utility::HalveBlankLines(cue.Text);
+    Utility::HalveBlankLines(cue.Text);
+  }
+  return format.Write(subtitle, Utility::BaseNameNoExtension(subtitle.SourcePath));
+}
+
+ConversionResult ConvertFile(TextView inputPath, TextView formatName, TextView outputPath,
+                             const MIVOSettings* settings, FormatList createFormats()) noexcept {
+  ConversionResult result = kNotLoaded;
+  try {
+    ReleaseCurrentSettings();
+    if (settings != nullptr) AssignGlobalSettings(*settings);
+    const FormatList readers = createFormats();
+    Subtitle subtitle;
+    if (subtitle.LoadSubtitle(inputPath, readers) != nullptr) {
+      result = kNotStored;
+      // New objects, so that nothing a format saw while reading reaches its writer.
+      const FormatList writers = createFormats();
+      result = Store(subtitle, FindWritableFormat(formatName, writers), outputPath);
+    }
+  } catch (...) {
+    // The result already tells how far the conversion came.
+  }
+  ReleaseCurrentSettings();
+  return result;
+}
+
+}  // namespace mivo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <mivo/conversion.h>
+
+#include "core/subtitle_format.h"
+
+namespace mivo {
+
+/// The writable format with that name, blanks and letter case aside; null when there is none.
+SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& formats);
+
+/// Readies the cues' times and line breaks for the format, and gives what it writes.
+WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, double frameRate);
+
+/// One whole conversion, as mivoConvertCC describes it, among the formats of `createFormats`.
+ConversionResult ConvertFile(TextView inputPath, TextView formatName, TextView outputPath,
+                             const MIVOSettings* settings, FormatList createFormats()) noexcept;
+
+}  // namespace mivo

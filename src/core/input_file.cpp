@@ -1,0 +1,45 @@
+#include "core/input_file.h"
+
+#include <cstring>
+
+#include "platform/unicode.h"
+
+namespace mivo {
+
+InputFile::InputFile(TextView fileName, std::string bytes, WideString text)
+    : fileName_(fileName),
+      bytes_(std::move(bytes)),
+      text_(std::move(text)),
+      lines_(Utility::SplitAt(text_, u'\n')) {}
+
+const std::string& InputFile::Utf8() const {
+  return utf8_ ? *utf8_ : utf8_.emplace(krStr_wchar_to_UTF8(text_));
+}
+
+// No line holds a zero, and the C library's search is vectorised.
+bool InputFile::Contains(const char* marker) const {
+  return std::strstr(Utf8().c_str(), marker) != nullptr;
+}
+
+bool InputFile::LooksLikeXml() const {
+  constexpr char16_t kByteOrderMark = 0xFEFF;  // stays in the text when the host names a code page
+  return Utility::TrimLeftCopy(Utility::TrimLeftCopy(text_, kByteOrderMark)).starts_with(u'<');
+}
+
+const XmlDocument* InputFile::Xml(std::span<const Utility::Replacement> repairs) const {
+  if (!LooksLikeXml()) return nullptr;
+  const auto applies = [this](const Utility::Replacement& repair) {
+    return Contains(krStr_wchar_to_UTF8(repair.From).c_str());
+  };
+  WideString repaired;
+  if (std::ranges::any_of(repairs, applies)) Utility::ReplaceEach(repaired = text_, repairs);
+  const auto [entry, isNew] = trees_.try_emplace(std::move(repaired));
+  auto& [text, tree] = *entry;
+  if (isNew) {
+    tree = text.empty() ? XmlUtil::ParseDocument(Utf8())
+                        : XmlUtil::ParseDocument(krStr_wchar_to_UTF8(text));
+  }
+  return tree.get();
+}
+
+}  // namespace mivo

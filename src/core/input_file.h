@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/byte_view.h"
+#include "platform/wide_text.h"
+#include "util/text.h"
+#include "util/xml_parser.h"
+
+namespace mivo {
+
+/// The lines of the input, without their line breaks.
+using LineList = std::vector<TextView>;
+
+/// The file that is being loaded, in each form that a format may want. All formats are asked
+/// about the same object, so no form is made twice.
+class InputFile {
+ public:
+  /// `text` is the decoded `bytes`, with one LF after each line.
+  InputFile(TextView fileName, std::string bytes, WideString text);
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  /// The path as the host gave it.
+  TextView FileName() const { return fileName_; }
+  ByteView Bytes() const { return ByteView(bytes_); }
+  const LineList& Lines() const { return lines_; }
+
+  /// The lines, each followed by one LF.
+  TextView Text() const { return text_; }
+
+  /// Whether the first line begins with the prefix.
+  bool StartsWith(TextView prefix, Utility::Case letterCase = Utility::Case::Exact) const {
+    return Utility::StartsWithText(text_, prefix, letterCase);
+  }
+
+  /// Whether Text() holds the marker. The fastest way for a format to refuse a file.
+  bool Contains(const char* marker) const;
+
+  /// Whether the text begins, after any white space, with "<".
+  bool LooksLikeXml() const;
+
+  /// The tree of the text, as XmlUtil::ParseDocument gives it, after the repairs were made to the
+  /// text. Null, at no cost, for a file that does not look like XML.
+  const XmlDocument* Xml(std::span<const Utility::Replacement> repairs = {}) const;
+
+ private:
+  const std::string& Utf8() const;
+
+  WideString fileName_;
+  std::string bytes_;
+  WideString text_;
+  LineList lines_;
+  mutable std::optional<std::string> utf8_;
+  mutable std::map<WideString, std::unique_ptr<XmlDocument>> trees_;  // by repaired text, or ""
+};
+
+}  // namespace mivo

@@ -1,0 +1,56 @@
+#include "core/current_settings.h"
+#include "core/line_decoding.h"
+#include "core/subtitle.h"
+#include "core/subtitle_format.h"
+#include "platform/diagnostics.h"
+#include "platform/files.h"
+
+namespace mivo {
+namespace {
+
+// Dividing last keeps a whole number of milliseconds whole.
+std::int64_t FramesToMs(std::int64_t frames, double frameRate) {
+  return SaturatingCast<std::int64_t>(static_cast<double>(frames) * 1000 / frameRate);
+}
+
+void ApplyOffsets(Subtitle& subtitle, const MIVOSettings& settings) {
+  constexpr int kUnset = -1;
+  if (settings.StartAtZero && !subtitle.Paragraphs.empty()) {
+    subtitle.ShiftAllTimes(-subtitle.Paragraphs.front().StartTime.WholeMs());
+  }
+  if (settings.TargetStartFrame == kUnset) {
+    subtitle.ShiftAllTimes(FramesToMs(settings.FrameOffset, settings.FrameRate));
+    return;
+  }
+  if (settings.FirstCaptionMs != kUnset) {
+    subtitle.ShiftAllTimes(-std::max(settings.FirstCaptionMs, -INT64_MAX));
+  }
+  const auto targetFrame = static_cast<std::uint32_t>(settings.TargetStartFrame);
+  subtitle.ShiftAllTimes(FramesToMs(targetFrame, settings.FrameRate));
+}
+
+}  // namespace
+
+SubtitleFormat* Subtitle::LoadSubtitle(TextView path, const FormatList& formats) {
+  *this = Subtitle();
+  SourcePath = path;
+  std::optional<std::string> bytes = krOSReadFile(path);
+  if (!bytes) {
+    PrintMessage("Subtitle: LoadSubtitle: Couldn't open subtitle file");
+    return nullptr;
+  }
+  std::optional<WideString> text = DecodeLines(*bytes, CurrentSettings().InputCodePage);
+  if (!text) return nullptr;
+
+  const InputFile input(path, std::move(*bytes), std::move(*text));
+  for (const auto& format : formats) {
+    if (!format->TryLoad(*this, input)) continue;
+    LoadedFormat = format.get();
+    LoadedAsFrames = TimesFromFrames(CurrentSettings().FrameRate);
+    ApplyOffsets(*this, CurrentSettings());
+    return format.get();
+  }
+  return nullptr;
+}
+
+}  // namespace mivo

@@ -1,0 +1,136 @@
+#include "formats/text/sub_rip.h"
+
+#include <utility>
+
+#include "formats/text/sub_rip_time_line.h"
+#include "util/line_breaks.h"
+#include "util/text.h"
+
+namespace mivo {
+namespace {
+
+using namespace Utility;
+
+bool IsCueTextLine(TextView line) {
+  return !IsAllBlank(line) && !IsAllDigits(line) && !SubRipTimeLine::Matches(line);
+}
+
+class SubRipReader {
+ public:
+  explicit SubRipReader(Subtitle& subtitle) : subtitle_(subtitle) {}
+
+  // Gives the number of lines that made no sense.
+  std::int64_t Read(const LineList& lines) {
+    constexpr char16_t kDelete = 0x7F;
+    const auto lineAt = [&lines](std::size_t i) {
+      return i < lines.size() ? lines[i] : TextView();
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      HandleLine(TrimBothCopy(TrimRightCopy(lines[i]), kDelete), lineAt(i + 1), lineAt(i + 2));
+    }
+    Finish();
+    return errors_;
+  }
+
+ private:
+  enum class ParseState { Number, TimeLine, Text };
+
+  void HandleLine(TextView line, TextView next, TextView afterNext) {
+    const bool noBlankLine = state_ == ParseState::Text && !cue_.Text.empty() &&
+                             IsAllDigits(line) && SubRipTimeLine::Matches(next);
+    if (noBlankLine) CloseCue();
+    const bool noNumber = state_ == ParseState::Number && SubRipTimeLine::Matches(line);
+    if (noNumber) {
+      state_ = ParseState::TimeLine;
+      renumber_ = true;
+    }
+    switch (state_) {
+      case ParseState::Number:
+        return ExpectNumber(line, afterNext);
+      case ParseState::TimeLine:
+        return ExpectTimeLine(line);
+      case ParseState::Text:
+        return ExpectText(line, next);
+    }
+  }
+
+  void ExpectNumber(TextView line, TextView afterNext) {
+    if (IsAllBlank(line)) return;
+    if (IsAllDigits(line)) {
+      cue_.Number = wideToInt(line);
+      state_ = ParseState::TimeLine;
+    } else if (subtitle_.Paragraphs.empty()) {
+      ++errors_;
+    } else if (Paragraph& last = subtitle_.Paragraphs.back();
+               afterNext == intToWStr(last.Number + std::int64_t{1})) {
+      // Text that stands alone just before the next number is the end of the last cue.
+      Append(last.Text, CrLf, TrimBothCopy(line));
+      TrimLeft(last.Text);
+    }
+  }
+
+  void ExpectTimeLine(TextView line) {
+    if (SubRipTimeLine::ParseTimeLine(line, cue_)) {
+      state_ = ParseState::Text;
+    } else if (!IsAllBlank(line)) {
+      ++errors_;
+      state_ = ParseState::Number;
+    }
+  }
+
+  void ExpectText(TextView line, TextView next) {
+    if (!IsAllBlank(line) || IsCueTextLine(next)) {
+      if (!cue_.Text.empty()) cue_.Text += CrLf;
+      cue_.Text += TrimRightCopy(line);
+      return;
+    }
+    const bool textMayFollow = line.empty() && cue_.Text.empty() && IsAllBlank(next);
+    if (!textMayFollow) CloseCue();
+  }
+
+  void CloseCue() {
+    subtitle_.Paragraphs.push_back(std::exchange(cue_, {}));
+    state_ = ParseState::Number;
+  }
+
+  void Finish() {
+    if (!cue_.Text.empty() || cue_.EndTime.Milliseconds > cue_.StartTime.Milliseconds) CloseCue();
+    for (Paragraph& cue : subtitle_.Paragraphs) HalveBlankLines(cue.Text);
+    if (renumber_) subtitle_.NumberFrom(1);
+  }
+
+  Subtitle& subtitle_;
+  Paragraph cue_;
+  ParseState state_ = ParseState::Number;
+  bool renumber_ = false;
+  std::int64_t errors_ = 0;
+};
+
+}  // namespace
+
+bool SubRip::Detect(const InputFile& input) {
+  return !input.StartsWith(u"WEBVTT", Case::Ignored) && DetectByTrialParse(input);
+}
+
+void SubRip::Parse(Subtitle& subtitle, const InputFile& input) {
+  ParseErrorCount = SubRipReader(subtitle).Read(input.Lines());
+}
+
+WideString SubRip::Write(const Subtitle& subtitle, TextView /*title*/) {
+  WideString file;
+  WideString text;
+  for (const Paragraph& cue : subtitle.Paragraphs) {
+    AppendInt(file, cue.Number);
+    file += CrLf;
+    cue.StartTime.AppendHmsMs(file);
+    file += u" --> ";
+    cue.EndTime.AppendHmsMs(file);
+    RemoveBlankLines(text = cue.Text);
+    Append(file, CrLf, text, CrLf, CrLf);
+  }
+  TrimRight(file);
+  Append(file, CrLf, CrLf);
+  return file;
+}
+
+}  // namespace mivo

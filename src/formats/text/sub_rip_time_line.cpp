@@ -1,0 +1,86 @@
+#include "formats/text/sub_rip_time_line.h"
+
+#include "core/clock_time.h"
+#include "util/regex.h"
+#include "util/text.h"
+
+namespace mivo::SubRipTimeLine {
+namespace {
+
+using namespace Utility;
+
+constexpr TextView kArrow = u"-->";
+constexpr TextView kSpacedArrow = u" --> ";
+constexpr TextView kUsualShape = u"00:00:00,000 --> 00:00:00,000";
+constexpr std::size_t kUsualStartComma = kUsualShape.find(u',');
+constexpr std::size_t kUsualEndComma = kUsualShape.rfind(u',');
+constexpr std::size_t kUsualEnd = kUsualShape.rfind(u' ') + 1;
+
+bool MayBeTimeLine(TextView line) {
+  return !line.empty() && IsDigit(line.back()) && ContainsText(line, kArrow);
+}
+
+constinit const LinePattern TimeLineRegex(
+    R"(^-?\d+:-?\d+:-?\d+[:,]-?\d+[ \t\n\r]*-->[ \t\n\r]*-?\d+:-?\d+:-?\d+[:,]-?\d+$)",
+    MayBeTimeLine);
+constinit const LinePattern StrictTimeLineRegex(R"(^\d+:\d+:\d+,\d+\s*-->\s*\d+:\d+:\d+,\d+$)",
+                                                MayBeTimeLine);
+
+constexpr Replacement kSlips[] = {
+    // Other scripts' commas, read in the wrong code page.
+    {u"\u00D8\u0152", u","},   {u"\u00EF\u0178\u02C6", u","}, {u"\u00C2\u00A1", u","},
+    {u" -> ", kSpacedArrow},   {u" - > ", kSpacedArrow},      {u" ->> ", kSpacedArrow},
+    {u" -- > ", kSpacedArrow}, {u" - -> ", kSpacedArrow},     {u" -->> ", kSpacedArrow},
+    {u" ---> ", kSpacedArrow}};
+constexpr Replacement kSpacing[] = {{u" ", u""}, {kArrow, kSpacedArrow}, {u".", u":"}};
+
+// Nearly every time line is of this shape, and needs neither mending nor the pattern.
+bool IsUsual(TextView line) {
+  return std::ranges::equal(line, kUsualShape, [](char16_t unit, char16_t wanted) {
+    return wanted == u'0' ? IsDigit(unit) : unit == wanted;
+  });
+}
+
+WideString Mended(TextView text) {
+  constexpr std::size_t kLength = kUsualShape.size();
+  WideString line(text);
+  ReplaceEach(line, kSlips);
+  if (line.size() > kLength + 1 && line[kLength] == u' ')
+    line.resize(kLength);  // a position follows
+  ReplaceEach(line, kSpacing);
+  TrimBoth(line);
+  const auto makeComma = [&line](std::size_t at) {
+    if (IsOneOf(line[at], u":;")) line[at] = u',';
+  };
+  if (line.size() >= kLength) makeComma(kUsualStartComma);
+  if (line.size() == kLength || line.size() == kLength + 1) makeComma(kUsualEndComma);
+  return line;
+}
+
+// A minus before the hours belongs to the whole time, unless other fields carry their own.
+TimeCode ReadTime(TextView text) {
+  text.remove_prefix(text.find_first_of(u"-0123456789"));
+  if (text.rfind(u'-') != 0) return ClockTime::Read(text).ToTimeCode();
+  return {-ClockTime::Read(text.substr(1)).ToTimeCode().Milliseconds};
+}
+
+}  // namespace
+
+bool Matches(TextView line) { return IsUsual(line) || TimeLineRegex.Matches(line); }
+
+bool ParseTimeLine(TextView line, Paragraph& cue) {
+  if (IsUsual(line)) {
+    cue.StartTime = ClockTime::Read(line).ToTimeCode();
+    cue.EndTime = ClockTime::Read(line.substr(kUsualEnd)).ToTimeCode();
+    return true;
+  }
+  if (!ContainsChar(line, u'>')) return false;
+  const WideString mended = Mended(line);
+  if (!TimeLineRegex.Matches(mended) && !StrictTimeLineRegex.Matches(mended)) return false;
+  const std::size_t arrow = Find(mended, kArrow);
+  cue.StartTime = ReadTime(TextView(mended).substr(0, arrow));
+  cue.EndTime = ReadTime(TextView(mended).substr(arrow + kArrow.size()));
+  return true;
+}
+
+}  // namespace mivo::SubRipTimeLine

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+#include <mivo/mivo.h>
+#include <sys/resource.h>
+
+#include <clocale>
+#include <cmath>
+#include <csignal>
+
+#include "support/comma_locale.h"
+#include "support/scratch_folder.h"
+
+namespace mivo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr std::string_view kSubRip = "1\r\n00:00:05,000 --> 00:00:06,000\r\nCafé\r\n\r\n";
+constexpr std::string_view kWebVtt = "WEBVTT\r\n\r\n00:00:05.000 --> 00:00:06.000\r\nCafé";
+
+class ConvertExport : public testing::Test {
+ protected:
+  std::uint32_t Convert(const WideString& formatName, std::string_view output = "out") {
+    return mivoConvertCC(input, formatName, folder.Path(output), &settings);
+  }
+
+  std::string ConvertedTimes() {
+    EXPECT_EQ(Convert(u"SubRip"), kConverted);
+    return folder.Read("out.srt").substr(3, 29);
+  }
+
+  test::ScratchFolder folder;
+  WideString input = folder.Write("in.srt", kSubRip);
+  MIVOSettings settings;
+};
+
+TEST_F(ConvertExport, ConvertsThereAndBackThroughBothOverloads) {
+  ASSERT_EQ(Convert(u" web vtt", "😀.final.txt"), kConverted);
+  EXPECT_EQ(folder.Read("😀.final.vtt"), kWebVtt);
+  const std::wstring root = folder.Root().wstring();
+  ASSERT_EQ(mivoConvertCC(root + L"/😀.final.vtt", L"SUBRIP", root + L"/back"), kConverted);
+  EXPECT_EQ(folder.Read("back.srt"), kSubRip);
+}
+
+TEST_F(ConvertExport, AnUnknownNameLeavesAnEmptyFileButSparesTheInput) {
+  EXPECT_EQ(Convert(u"Sub-Rip", "out.txt"), kNoOutput);
+  EXPECT_EQ(folder.Read("out.txt"), "");
+  fs::create_symlink("in.srt", folder.Root() / "link");
+  EXPECT_EQ(Convert(u"Sub-Rip", "./in.srt"), kNoOutput);
+  EXPECT_EQ(Convert(u"Sub-Rip", "link"), kNoOutput);
+  EXPECT_EQ(folder.Read("in.srt"), kSubRip);
+}
+
+TEST_F(ConvertExport, AnInputThatCannotBeLoadedCreatesNothing) {
+  const WideString good = input;
+  const WideString huge = folder.Write("huge.srt", kSubRip);
+  fs::resize_file(huge, (1ULL << 32) + kSubRip.size());
+  const WideString padding(4095 - good.size(), u'/');
+  for (const WideString& path : {folder.Path("missing"), folder.Path(""), huge,
+                                 padding + good + u"x", good + u'\0' + u"x"}) {
+    input = path;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Convert(u"SubRip"), kNotLoaded);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Subtitle: LoadSubtitle: Couldn't open subtitle file");
+  }
+  input = folder.Write("prose.srt", "Just some words.");
+  EXPECT_EQ(Convert(u"SubRip"), kNotLoaded);
+  input = good;
+  settings.InputCodePage = 12345;
+  EXPECT_EQ(Convert(u"SubRip"), kNotLoaded);
+  EXPECT_FALSE(folder.Has("out.srt"));
+}
+
+TEST_F(ConvertExport, AnOutputThatCannotBeStoredIsReported) {
+  fs::create_directory(folder.Root() / "folder.vtt");
+  fs::create_symlink("/dev/full", folder.Root() / "full.vtt");
+  for (const char* output : {"missing/out", "folder", "full"}) {
+    EXPECT_EQ(Convert(u"WebVTT", output), kNotStored) << output;
+  }
+  EXPECT_EQ(Convert(u"Sub-Rip", "missing/out"), kNotStored);
+}
+
+TEST_F(ConvertExport, AWriteThatFailsPartWayLeavesTheEarlierFile) {
+  folder.Write("out.vtt", "earlier");
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tenBytes{10, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tenBytes);
+  const std::uint32_t result = Convert(u"WebVTT");
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(result, kNotStored);
+  EXPECT_EQ(folder.Read("out.vtt"), "earlier");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Root()), {}), 2);
+}
+
+TEST_F(ConvertExport, ReplacingAFileKeepsItsLinkAndPermissions) {
+  const WideString target = folder.Write("target", "earlier");
+  fs::permissions(target, fs::perms{0640});
+  fs::create_symlink("target", folder.Root() / "out.vtt");
+  ASSERT_EQ(Convert(u"WebVTT"), kConverted);
+  EXPECT_EQ(folder.Read("target"), kWebVtt);
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms{0640});
+}
+
+TEST_F(ConvertExport, OffsetsMoveTheTimes) {
+  settings.FrameRate = 25;
+  settings.FrameOffset = -130;
+  EXPECT_EQ(ConvertedTimes(), "23:59:59,800 --> 00:00:00,800");
+  settings.StartAtZero = true;
+  settings.FrameOffset = 25;
+  EXPECT_EQ(ConvertedTimes(), "00:00:01,000 --> 00:00:02,000");
+  settings = {};
+  settings.FrameOffset = 999;
+  settings.TargetStartFrame = 30;
+  settings.FirstCaptionMs = 5000;
+  EXPECT_EQ(ConvertedTimes(), "00:00:01,001 --> 00:00:02,001");
+  settings.FrameRate = 1e-300;
+  settings.FirstCaptionMs = INT64_MIN;
+  EXPECT_THAT(ConvertedTimes(), HasSubstr("2562047788015:12:55,807"));
+}
+
+TEST_F(ConvertExport, AnUnusableFrameRateCountsAsTheDefault) {
+  settings.FrameOffset = 30;
+  for (const double rate : {0.0, -25.0, HUGE_VAL, std::nan("")}) {
+    settings.FrameRate = rate;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ConvertedTimes(), "00:00:06,001 --> 00:00:07,001");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("WARNING[^\n]*\n"));
+  }
+}
+
+TEST_F(ConvertExport, TheHostsLocaleIsLeftAlone) {
+  const test::CommaLocale locale;
+  input = folder.Write("in.vtt", kWebVtt);
+  ASSERT_EQ(Convert(u"SubRip"), kConverted);
+  EXPECT_EQ(folder.Read("out.srt"), kSubRip);
+  EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), test::CommaLocale::kName);
+  EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+}
+
+TEST(FormatListExport, BothWidthsGiveTheSameList) {
+  wchar_t **names = nullptr, **extensions = nullptr;
+  std::uint16_t **names16 = nullptr, **extensions16 = nullptr;
+  const auto count = static_cast<int>(mivoOutputTypes(names, extensions));
+  ASSERT_EQ(mivoOutputTypes(names16, extensions16), count);
+  std::vector<std::wstring> rows;
+  for (int i = 0; i < count; ++i) {
+    rows.push_back(std::wstring(names[i]) + extensions[i]);
+    EXPECT_TRUE(std::equal(names[i], names[i] + std::wcslen(names[i]) + 1, names16[i]));
+  }
+  EXPECT_THAT(rows, testing::Contains(L"WebVTT-webvtt.webvtt"));
+  EXPECT_EQ(mivoFreeOutputTypes(names, extensions, count), 0u);
+  EXPECT_EQ(mivoFreeOutputTypes(names16, extensions16, count), 0u);
+}
+
+TEST(SettingsExport, HandsOutAndTakesBackARecord) {
+  MIVOSettings* settings = getDefaultSettings();
+  EXPECT_EQ(settings->FrameRate, 29.97);
+  releaseDefaultSettings(settings);
+  releaseDefaultSettings(nullptr);
+}
+
+}  // namespace
+}  // namespace mivo

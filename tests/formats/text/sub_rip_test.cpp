@@ -1,0 +1,74 @@
+#include "formats/text/sub_rip.h"
+
+#include "support/formats.h"
+
+namespace mivo::test {
+namespace {
+
+TEST(SubRip, ForgivesSlipsInATimeLine) {
+  const std::pair<std::string, Cue> cases[] = {
+      {"00:00:01.000 --> 00:00:02.000", {1000, 2000}},
+      {"00:00:01;000-->00:00:02;000", {1000, 2000}},
+      {"00:00:01,000 -> 00:00:02,000", {1000, 2000}},
+      {"00:00:01ØŒ000 -- > 00: 00: 02,000", {1000, 2000}},
+      {"00:00:01,000\t-->\t00:00:02,000", {1000, 2000}},
+      {"00:00:01,000 --> 00:00:02,000 X1:100 X2:600", {1000, 2000}},
+      {"0:0:1,5 --> 0:0:2,5", {1005, 2005}},
+      {"-00:00:01,000 --> 00:00:02,000", {-1000, 2000}},
+      {"-01:00:01,500 --> -00:00:02,000", {-3601500, -2000}},
+      {"600:00:00,000 --> 600:00:01,000", {2160000000, 2160001000}}};
+  for (const auto& [line, cue] : cases) {
+    EXPECT_EQ(Read<SubRip>("1\n" + line + "\nx"), (Cues{{cue.StartMs, cue.EndMs, u"x"}})) << line;
+  }
+  for (const std::string line : {"00:00:01,000->00:00:02,000", "00:00:01,000 --- > 00:00:02,000"}) {
+    EXPECT_FALSE(Load<SubRip>("1\n" + line + "\nx")) << line;
+  }
+}
+
+TEST(SubRip, FindsTheCuesWhateverLiesBetweenThem) {
+  const std::pair<std::string, WideString> cases[] = {
+      {"Hello\n\n2\n", u"Hello"},
+      {"Hello\n2\n", u"Hello"},
+      {"Hello\n\n", u"Hello"},
+      {" Hello \n42\n\n\n\n\x7F"
+       "2\n\n",
+       u" Hello\r\n42"},
+      {"Hello\n\nworld\n\n2\n", u"Hello\r\nworld"},
+      {"Hello\n\n\nworld\n\n2\n", u"Hello\r\nworld"},
+      {"Hello\n\n\nstray\n\n7\n", u"Hello"},
+      {"\n\nHello\n\n2\n", u"Hello"},
+      {"\n\n2\n", u""}};
+  for (const auto& [between, text] : cases) {
+    EXPECT_EQ(Read<SubRip>("\n1\n00:00:01,000 --> 00:00:02,000\n" + between +
+                           "00:00:03,000 --> 00:00:04,000\nEnd"),
+              (Cues{{1000, 2000, text}, {3000, 4000, u"End"}}))
+        << between;
+  }
+}
+
+TEST(SubRip, KeepsTheNumbersUnlessOneIsMissing) {
+  const std::string cue = "00:00:01,000 --> 00:00:02,000\nx\n\n";
+  EXPECT_EQ(Load<SubRip>("7\n" + cue + "9\n" + cue).value().Paragraphs[1].Number, 9);
+  EXPECT_EQ(Load<SubRip>(cue + "9\n" + cue).value().Paragraphs[1].Number, 2);
+}
+
+TEST(SubRip, KeepsALastCueWithTextWhateverItsTimes) {
+  EXPECT_EQ(Read<SubRip>("1\n00:00:02,000 --> 00:00:01,000\nx"), (Cues{{2000, 1000, u"x"}}));
+}
+
+TEST(SubRip, RefusesWebVttAndFilesWithAsManyErrorsAsCues) {
+  const std::string cue = "1\n00:00:01,000 --> 00:00:02,000\nx\n\n";
+  EXPECT_FALSE(Load<SubRip>("webVTT\n\n" + cue + cue));
+  EXPECT_FALSE(Load<SubRip>("title\n" + cue));
+  EXPECT_TRUE(Load<SubRip>("title\n" + cue + cue));
+}
+
+TEST(SubRip, WritesTheCanonicalLayout) {
+  EXPECT_EQ(Write<SubRip>(Cues{{-1500, 2000, u"a\r\n\r\n\r\nb"}, {3000, 360000000, u"c "}}),
+            "1\r\n-00:00:01,500 --> 00:00:02,000\r\na\r\nb\r\n\r\n"
+            "2\r\n00:00:03,000 --> 100:00:00,000\r\nc\r\n\r\n");
+  EXPECT_EQ(Write<SubRip>(Cues{}), "\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace mivo::test
