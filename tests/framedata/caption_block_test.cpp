@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+#include <mivo/mivo.h>
+
+#include <cstring>
+
+#include "support/error_output.h"
+#include "support/frame_fixtures.h"
+
+namespace mivo {
+namespace {
+
+using namespace test;
+
+Bytes BlockOf(const VFRAME& frame) {
+  return {frame.CaptionData, frame.CaptionData + frame.CaptionSize};
+}
+
+std::uint32_t SizeOf(const Bytes& block) { return static_cast<std::uint32_t>(block.size()); }
+
+Bytes With(Bytes block, std::size_t offset, std::uint8_t value) {
+  block[offset] = value;
+  return block;
+}
+
+void ExpectCheck(const Bytes& block, std::uint32_t result, const std::string& messages) {
+  EXPECT_EQ(ErrorOutputOf([&] { EXPECT_EQ(mivoCheck608708(block.data(), SizeOf(block)), result); }),
+            messages);
+}
+
+TEST(BlankBlock, IsStampedWithTheFrameCountAndKeepsOtherFlags) {
+  VFRAME frame = {.FrameCount = 0x10071, .CaptionFlags = kCaption608Field1};
+  frame.CaptionData[108] = 0xAB;
+  ASSERT_EQ(mivoGet608708Blank(&frame), kFrameOk);
+
+  Bytes expected = Hex("80*4 61 01 65 96 69 65 3F 7F 00 71 72 F8 FC 80 80 FD 80 80");
+  for (int i = 0; i < 22; ++i) expected = Join({expected, Hex("FA 00 00")});
+  expected = Join({expected, Hex("73 F2 E0 '   ' 7E 3F FF E1 'eng' C1 3F FF 74 00 71 2E")});
+  EXPECT_EQ(BlockOf(frame), expected);
+  EXPECT_EQ(frame.CaptionFlags, 0x1100);
+  EXPECT_EQ(frame.CaptionData[108], 0xAB);
+}
+
+TEST(BlankBlock, DeclaresTheRateThatItIsSizedFor) {
+  const struct {
+    std::uint32_t Numerator, Denominator, RateByte, CountByte, Size;
+  } cases[] = {{24000, 1001, 0x1F, 0xF9, 111}, {24, 1, 0x2F, 0xF9, 111}, {25, 1, 0x3F, 0xF8, 108},
+               {30000, 1001, 0x4F, 0xF4, 96},  {30, 1, 0x5F, 0xF4, 96},  {50, 1, 0x6F, 0xEC, 72},
+               {60000, 1001, 0x7F, 0xEA, 66},  {60, 1, 0x8F, 0xEA, 66},  {48, 1, 0x4F, 0xF4, 96}};
+  for (const auto& rate : cases) {
+    SCOPED_TRACE(rate.Numerator);
+    VFRAME frame = {.FrameCount = 70000};
+    ASSERT_EQ(mivoGet608708BlankExact(&frame, rate.Numerator, rate.Denominator), kFrameOk);
+    const Bytes block = BlockOf(frame);
+    ASSERT_EQ(block.size(), rate.Size);
+    EXPECT_EQ(block[10], rate.RateByte);
+    EXPECT_EQ(block[15], rate.CountByte);
+    EXPECT_EQ(Bytes(block.end() - 4, block.end() - 1), Hex("74 11 70"));
+    ExpectCheck(block, kFrameOk, "");
+  }
+}
+
+TEST(CheckBlock, TellsTheFaultsApart) {
+  const Bytes good = CaptionBlock(0x1234);
+  ASSERT_EQ(good.size(), 80);
+  ExpectCheck(good, kFrameOk, "");
+  ExpectCheck(With(good, 79, static_cast<std::uint8_t>(-good[79])), kFrameOk, "");
+  for (const int offset : {4, 5, 6, 7, 8, 9}) ExpectCheck(With(good, offset, 2), kFrameFailed, "");
+
+  const std::string counts = "ERROR: rubo, counts don't match 0x12 0x34 != 0x12 0xAB  \n";
+  const std::string size = "ERROR: rubo, expectsize 81, calculated size 80 \n";
+  const std::string checksum = "ERROR: rubo, bad CC 708 Checksum \n";
+  ExpectCheck(With(good, 78, 0xAB), kFrameSequenceMismatch, counts);
+  ExpectCheck(With(good, 20, 1), kFrameBadChecksum, checksum);
+  ExpectCheck(Join({With(good, 78, 0xAB), {0}}), kFrameSequenceMismatch, counts + size);
+  ExpectCheck(Join({good, {0}}), kFrameOk, size);
+  ExpectCheck(Join({good, {1}}), kFrameBadChecksum, size + checksum);
+}
+
+TEST(CaptionBlock, IsNeverFollowedBeyondTheGivenSize) {
+  const Bytes whole = CaptionBlock(7);
+  for (std::uint32_t size = 1; size < whole.size(); ++size) {
+    SCOPED_TRACE(size);
+    const Bytes cut(whole.begin(), whole.begin() + size);
+    if (size < 14) {
+      ExpectCheck(cut, kFrameFailed, "");
+    } else {
+      ExpectCheck(cut, kFrameBadChecksum,
+                  "ERROR: rubo, expectsize " + std::to_string(size) + ", calculated size 80 \n");
+    }
+
+    Bytes block = cut;
+    std::uint32_t counter = 1;
+    std::uint32_t blockSize = 2;
+    const std::string message = ErrorOutputOf([&] {
+      EXPECT_EQ(mivoRestripe708(block.data(), size, &counter, &blockSize),
+                size < 4 ? kFrameOk : kFrameFailed);
+    });
+    EXPECT_EQ(message.starts_with("ERROR: rubo, bad start or size"), size >= 4);
+    EXPECT_EQ(std::tie(block, counter, blockSize), std::tuple(cut, 1, 2));
+  }
+}
+
+TEST(CaptionBlock, SurvivesALengthThatEndsInsideItsHeader) {
+  for (std::uint8_t length = 0; length < 8; ++length) {
+    const Bytes header = {0x80, 0x80, 0x80, 0x80, 0x61, 1, length, 0x96, 0x69, length, 0, 0, 0, 0};
+    ErrorOutputOf([&] { EXPECT_NE(mivoCheck608708(header.data(), 14), kFrameFailed); });
+    EXPECT_EQ(mivoRestripe708(Bytes(header).data(), 14, nullptr, nullptr), kFrameOk);
+    mivoUpdateCC(Bytes(header).data(), kCaption708, 14, 0xFFFF);
+  }
+}
+
+TEST(Restripe, StampsAndAdvancesTheCounter) {
+  Bytes block = CaptionBlock(1);
+  block.push_back(0xEE);
+  std::uint32_t counter = 0xFFFF;
+  std::uint32_t blockSize = 0;
+  EXPECT_EQ(mivoRestripe708(block.data(), SizeOf(block), &counter, &blockSize), kFrameOk);
+  EXPECT_EQ(block, Join({CaptionBlock(0xFFFF), {0xEE}}));
+  EXPECT_EQ(counter, 0);
+  EXPECT_EQ(blockSize, 80);
+}
+
+TEST(Restripe, WithoutACounterMakesTheFooterFollowTheHeader) {
+  Bytes block = With(CaptionBlock(0x0102), 12, 0x77);
+  EXPECT_EQ(mivoRestripe708(block.data(), SizeOf(block), nullptr, nullptr), kFrameOk);
+  EXPECT_EQ(block, CaptionBlock(0x7702));
+}
+
+TEST(UpdateBlock, BringsAStaleCountAndSizeUpToDate) {
+  Bytes block = With(CaptionBlock(1), 6, 20);
+  EXPECT_EQ(mivoUpdateCC(block.data(), kCaption608Field1, 27, 0x0405), 27);
+  EXPECT_EQ(block, With(CaptionBlock(1), 6, 20));
+  EXPECT_EQ(mivoUpdateCC(block.data(), kCaption708, 27, 0x0405), 80);
+  EXPECT_EQ(block, CaptionBlock(0x0405));
+}
+
+TEST(CaptionBlock, WithAWrongHeaderIsReportedAndLeftAlone) {
+  const Bytes wrong = With(CaptionBlock(1), 8, 0xAB);
+  Bytes block = wrong;
+  EXPECT_EQ(ErrorOutputOf([&] {
+              EXPECT_EQ(mivoRestripe708(block.data(), 80, nullptr, nullptr), kFrameFailed);
+              EXPECT_EQ(mivoUpdateCC(block.data(), kCaption708, 99, 5), 99);
+            }),
+            "ERROR: rubo, bad start or size 0x61 0x01 0x49 0x96 0xAB 0x49 \n"
+            "ERROR: mivoUpdateCC, bad start or size 0x61 0x01 0x49 0x96 0xAB 0x49 \n");
+  EXPECT_EQ(block, wrong);
+}
+
+TEST(CaptionBlock, RefusesNullPointersAndAZeroDenominator) {
+  VFRAME frame = {};
+  const VFRAME untouched = {};
+  EXPECT_EQ(mivoGet608708BlankExact(&frame, 25, 0), kFrameFailed);
+  EXPECT_EQ(std::memcmp(&frame, &untouched, sizeof frame), 0);
+  EXPECT_EQ(mivoGet608708Blank(nullptr), kFrameFailed);
+  EXPECT_EQ(mivoGet608708BlankExact(nullptr, 25, 1), kFrameFailed);
+  EXPECT_EQ(mivoCheck608708(nullptr, 80), kFrameFailed);
+  EXPECT_EQ(mivoRestripe708(nullptr, 80, nullptr, nullptr), kFrameFailed);
+  EXPECT_EQ(mivoUpdateCC(nullptr, kCaption708, 80, 0), 80);
+}
+
+}  // namespace
+}  // namespace mivo
