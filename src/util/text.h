@@ -96,6 +96,13 @@ void TrimLeft(WideString& text, char16_t unit = kBlanks);
 void TrimRight(WideString& text, char16_t unit = kBlanks);
 void TrimBoth(WideString& text, char16_t unit = kBlanks);
 
+/// Takes the prefix off the text, if the text begins with it, and tells whether it did.
+constexpr bool RemovePrefix(TextView& text, TextView prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
 // Splitting
 
 enum class EmptyPieces { Keep, Drop };
