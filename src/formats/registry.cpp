@@ -1,5 +1,11 @@
 #include "core/subtitle_format.h"
+#include "formats/text/avid_caption.h"
+#include "formats/text/quick_time_text.h"
+#include "formats/text/scenarist.h"
+#include "formats/text/soft_ni_sub.h"
+#include "formats/text/sony_dvd_architect.h"
 #include "formats/text/sub_rip.h"
+#include "formats/text/swift_interchange.h"
 #include "formats/text/web_vtt.h"
 
 namespace mivo {
@@ -13,7 +19,16 @@ std::unique_ptr<SubtitleFormat> New() {
 // The first format that claims a file gets it, and hosts see this order in the format list.
 // clang-format off
 constexpr std::unique_ptr<SubtitleFormat> (*kRegistry[])() = {
+    New<AvidCaption>,
+    New<QuickTimeText>,
+    New<Scenarist>,
+    New<SoftNiSub>,
+    New<SonyDVDArchitect>,
+    New<SonyDVDArchitectExplicitDuration>,
+    New<SonyDVDArchitectLineAndDuration>,
+    New<SonyDVDArchitectTabs>,
     New<SubRip>,
+    New<SwiftInterchange2>,
     New<WebVTT>,
     New<WebVTTWebVTT>,
 };

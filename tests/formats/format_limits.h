@@ -10,6 +10,7 @@ enum Loss : unsigned {
   kItalics = 1 << 0,
   kLineBreaks = 1 << 1,
   kEndTimes = 1 << 2,
+  kEndPrecision = 1 << 3,  ///< the end is a rounded start plus a rounded duration
 };
 
 /// A precision of one frame, whatever the rate.
@@ -25,6 +26,15 @@ struct FormatLimits {
 // clang-format off
 inline constexpr FormatLimits kFormatLimits[] = {
     // Text
+    {u"Avid Caption", kFrame},
+    {u"QuickTime text", kFrame, kItalics},
+    {u"Scenarist", kFrame, kItalics},
+    {u"SoftNi sub", kFrame},
+    {u"Sony DVDArchitect", 10, kItalics},
+    {u"Sony DVD Exp dur", 1, kItalics},
+    {u"Sony DVD line/dur", kFrame, kItalics},
+    {u"Sony DVD Tabs", 10, kItalics},
+    {u"Swift V2", kFrame, kItalics | kLineBreaks | kEndPrecision},
     {u"SubRip", 1},
     {u"WebVTT", 1},
     {u"WebVTT-webvtt", 1},

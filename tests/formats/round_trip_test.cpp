@@ -54,7 +54,8 @@ class RoundTrip : public testing::TestWithParam<FormatLimits> {
       EXPECT_EQ(Comparable(back[i].Text, limits.Loses), Comparable(cues[i].Text, limits.Loses));
       EXPECT_LT(std::abs(back[i].StartMs - cues[i].StartMs), precision);
       if ((limits.Loses & kEndTimes) != 0) continue;
-      EXPECT_LT(std::abs(back[i].EndMs - cues[i].EndMs), precision);
+      const int roundings = (limits.Loses & kEndPrecision) != 0 ? 2 : 1;
+      EXPECT_LT(std::abs(back[i].EndMs - cues[i].EndMs), roundings * precision);
     }
   }
 };
