@@ -1,5 +1,6 @@
 #include "core/time_code.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/clock_time.h"
@@ -7,6 +8,10 @@
 #include "core/frame_time.h"
 
 namespace mivo {
+
+TimeCode TimeCode::Clamped() const {
+  return {Milliseconds > 0 ? std::min(Milliseconds, static_cast<double>(INT64_MAX)) : 0};
+}
 
 TimeCode TimeCode::Shifted(std::int64_t shiftMs) const {
   constexpr double kDayMs = 86'400'000;

@@ -13,6 +13,10 @@ struct TimeCode {
   /// Truncated toward zero.
   std::int64_t WholeMs() const { return SaturatingCast<std::int64_t>(Milliseconds); }
 
+  /// The time held between 0 and the largest WholeMs, for a format that states it as a number
+  /// without a sign.
+  TimeCode Clamped() const;
+
   /// The time moved by `shiftMs`. One that is pushed below zero wraps into the previous day.
   TimeCode Shifted(std::int64_t shiftMs) const;
 
