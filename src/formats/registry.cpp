@@ -1,5 +1,7 @@
 #include "core/subtitle_format.h"
 #include "formats/text/avid_caption.h"
+#include "formats/text/csv.h"
+#include "formats/text/json.h"
 #include "formats/text/quick_time_text.h"
 #include "formats/text/scenarist.h"
 #include "formats/text/soft_ni_sub.h"
@@ -7,6 +9,8 @@
 #include "formats/text/sub_rip.h"
 #include "formats/text/swift_interchange.h"
 #include "formats/text/web_vtt.h"
+#include "formats/text/you_tube_sbv.h"
+#include "formats/text/you_tube_transcript.h"
 
 namespace mivo {
 namespace {
@@ -20,6 +24,13 @@ std::unique_ptr<SubtitleFormat> New() {
 // clang-format off
 constexpr std::unique_ptr<SubtitleFormat> (*kRegistry[])() = {
     New<AvidCaption>,
+    New<Csv>,
+    New<Csv2>,
+    New<Csv3>,
+    New<Json>,
+    New<JsonType2>,
+    New<JsonType3>,
+    New<JsonType4>,
     New<QuickTimeText>,
     New<Scenarist>,
     New<SoftNiSub>,
@@ -30,6 +41,8 @@ constexpr std::unique_ptr<SubtitleFormat> (*kRegistry[])() = {
     New<SubRip>,
     New<SwiftInterchange2>,
     New<WebVTT>,
+    New<YouTubeSbv>,
+    New<YouTubeTranscript>,
     New<WebVTTWebVTT>,
 };
 // clang-format on

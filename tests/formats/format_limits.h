@@ -35,9 +35,18 @@ inline constexpr FormatLimits kFormatLimits[] = {
     {u"Sony DVD line/dur", kFrame, kItalics},
     {u"Sony DVD Tabs", 10, kItalics},
     {u"Swift V2", kFrame, kItalics | kLineBreaks | kEndPrecision},
+    {u"Csv", 1},
+    {u"Csv2", kFrame},
+    {u"Csv3", kFrame},
+    {u"JSON", 1},
+    {u"JSON Type 2", 1},
+    {u"JSON Type 3", 1},
+    {u"JSON Type 4", 1},
     {u"SubRip", 1},
     {u"WebVTT", 1},
     {u"WebVTT-webvtt", 1},
+    {u"YouTube sbv", 1},
+    {u"YouTube Transcript", 1000, kLineBreaks | kEndTimes},
 
     // Broadcast
 

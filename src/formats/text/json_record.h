@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/wide_text.h"
+
+namespace mivo::json {
+
+/// The keys and values of one record of an array, at whatever depth they lie.
+///
+/// Caption files are often made by hand or by string concatenation, so this is no validating
+/// parser: it bears with keys in single quotes, unescaped quotes in a value and a missing end.
+class Record {
+ public:
+  /// Becomes the record that the text begins with, and removes that from the text. A record ends
+  /// where "}", "," and "{" follow one another outside a string.
+  void TakeFrom(TextView& text);
+
+  /// The first value of the key, without its quotes and with its escapes; empty when there is none.
+  TextView ReadValue(TextView key) const;
+
+ private:
+  struct Member {
+    TextView Key;
+    TextView Value;
+  };
+
+  std::vector<Member> members_;
+  std::vector<Member> singleQuoted_;  // looked at last
+};
+
+}  // namespace mivo::json
