@@ -21,6 +21,18 @@ bool InputFile::Contains(const char* marker) const {
   return std::strstr(Utf8().c_str(), marker) != nullptr;
 }
 
+bool InputFile::ContainsNoCase(std::string_view marker) const {
+  const std::string& text = Utf8();
+  for (const char16_t letter : {ToLower(marker[1]), ToUpper(marker[1])}) {
+    const char start[] = {marker[0], static_cast<char>(letter), '\0'};
+    for (const char* at = text.c_str(); (at = std::strstr(at, start)) != nullptr; ++at) {
+      const auto candidate = std::string_view(text).substr(at - text.c_str(), marker.size());
+      if (std::ranges::equal(candidate, marker, {}, ToUpper, ToUpper)) return true;
+    }
+  }
+  return false;
+}
+
 bool InputFile::LooksLikeXml() const {
   constexpr char16_t kByteOrderMark = 0xFEFF;  // stays in the text when the host names a code page
   return Utility::TrimLeftCopy(Utility::TrimLeftCopy(text_, kByteOrderMark)).starts_with(u'<');

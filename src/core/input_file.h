@@ -42,6 +42,10 @@ class InputFile {
   /// Whether Text() holds the marker. The fastest way for a format to refuse a file.
   bool Contains(const char* marker) const;
 
+  /// As Contains, ignoring the case of A to Z. The marker is a sign, a letter and more ASCII, such
+  /// as "<sync".
+  bool ContainsNoCase(std::string_view marker) const;
+
   /// Whether the text begins, after any white space, with "<".
   bool LooksLikeXml() const;
 
