@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "core/subtitle_format.h"
+
+namespace mivo {
+
+/// Sub Station Alpha. It reads scripts of version 4 (SSA) and 4+ (ASS) and writes version 4. The
+/// reader keeps all that comes before the events as the subtitle's header.
+class SubStationAlpha : public SubtitleFormat {
+ public:
+  TextView Extension() const override { return u".ssa"; }
+  TextView Name() const override { return u"Sub Station Alpha"; }
+  bool Detect(const InputFile& input) override;
+  WideString Write(const Subtitle& subtitle, TextView title) override;
+  void Parse(Subtitle& subtitle, const InputFile& input) override;
+  bool SupportsStyles() const override { return true; }
+
+  /// The time of "H:MM:SS.hh". The last part counts hundredths, however many digits it has.
+  static std::optional<TimeCode> ReadTimeCode(TextView text);
+
+  // Event texts (ssa_override_tags.cpp). Blocks and tags that are not named here pass through.
+
+  /// Line breaks become "\N", and <i>, <u> and <b> become override blocks. Adjacent blocks merge.
+  static WideString MarkupToOverrideTags(WideString text);
+
+  /// The reverse, for blocks of one tag. Colour blocks are dropped, and an open tag is closed.
+  static WideString OverrideTagsToMarkup(WideString text);
+
+  /// Removes every override block, but keeps the last alignment at the front.
+  void StripNativeMarkup(Subtitle& subtitle) const override;
+
+  // Headers (ssa_header.cpp). Each ends with kEventsFormatLine, without a line break.
+
+  static constexpr TextView kEventsFormatLine =
+      u"Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text";
+
+  /// A header with the one style of the current settings.
+  static WideString DefaultHeader(TextView title);
+
+  /// A header with the styles of an ASS header; the default header when that has none.
+  static WideString StylesFromV4PlusHeader(TextView header, TextView title);
+
+  /// A header with the styles of a TTML document; the default header when that has none.
+  static WideString StylesFromTtmlHeader(TextView header, TextView title);
+};
+
+}  // namespace mivo

@@ -1,0 +1,177 @@
+#include "formats/text/sub_station_alpha.h"
+
+#include "support/formats.h"
+
+namespace mivo::test {
+namespace {
+
+using Ssa = SubStationAlpha;
+using Rewrites = std::vector<std::pair<WideString, WideString>>;
+
+const std::string kEventsFormat =
+    "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text";
+
+std::string Header(const std::string& styleLines) {
+  return "[Script Info]\r\n; This is a Sub Station Alpha v4 script.\r\nTitle: film\r\n"
+         "ScriptType: v4.00\r\nCollisions: Normal\r\nPlayDepth: 0\r\n\r\n[V4 Styles]\r\n"
+         "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, TertiaryColour, "
+         "BackColour, Bold, Italic, BorderStyle, Outline, Shadow, Alignment, MarginL, MarginR, "
+         "MarginV, AlphaLevel, Encoding\r\n" +
+         styleLines + "\r\n\r\n[Events]\r\n" + kEventsFormat;
+}
+
+const std::string kDefaultHeader =
+    Header("Style: Default,Arial,20,16777215,65535,65535,-2147483640,-1,0,1,2,1,2,10,10,10,0,1");
+
+std::string WriteHeader(const std::string& source) {
+  Subtitle subtitle;
+  subtitle.HeaderText = FromUtf8(source);
+  return Write<Ssa>(subtitle);
+}
+
+std::string Ttml(const std::string& styles) {
+  return "<tt xmlns='http://www.w3.org/ns/ttml'><head><styling>" + styles +
+         "</styling></head><body><style id='stray'/>[V4 Styles]</body></tt>";
+}
+
+TEST(SubStationAlpha, ReadsEventsAndKeepsTheHeader) {
+  const Subtitle subtitle =
+      Load<Ssa>(
+          "[Script Info]\r\n\r\nDialogue: 0,0:00:00.00,0:00:01.00,,,,,,,early\r\n [EVENTS] \r\n"
+          "; a remark\r\nDialogue: 3,0:00:01.00, 0:00:02.50 ,Sign,Ann,0,0,0,Fade,Hello, world,\r\n"
+          "Comment: 1,0:00:01.5,600:00:00.00,,,0,0,0,,{\\i1}a\\Nb\r\n[Events]\r\nDialogue:\r\n")
+          .value();
+  EXPECT_EQ(subtitle.HeaderText,
+            u"[Script Info]\nDialogue: 0,0:00:00.00,0:00:01.00,,,,,,,early\n [EVENTS] \n");
+  ASSERT_EQ(CuesOf(subtitle),
+            (Cues{{1000, 2500, u"Hello, world,"}, {1050, 2160000000, u"<i>a\r\nb</i>"}}));
+  const auto details = [&subtitle](int i) {
+    const Paragraph& cue = subtitle.Paragraphs[i];
+    return std::tuple(cue.Number, cue.Layer, cue.StyleName, cue.SpeakerName, cue.Effect,
+                      cue.Commented);
+  };
+  EXPECT_EQ(details(0), std::tuple(1, 3, u"Sign", u"Ann", u"Fade", false));
+  EXPECT_EQ(details(1), std::tuple(2, 0, u"", u"", u"", true));
+}
+
+TEST(SubStationAlpha, FollowsTheFormatLine) {
+  const std::pair<std::string, WideString> cases[] = {
+      {"Format:End,Start,Text\nDialogue:10:00:02.00,0:00:01.00,a,b,c,d,e,f,g,h",
+       u"a,b,c,d,e,f,g,h"},
+      {"Format: Start, End, , , , , , , Text\nDialogue: 0:00:01.00,10:00:02.00,,,,,,,a", u"a"},
+      {"Format: Layer, Text, Start, End\nDialogue: 0,a,0:00:01.00,10:00:02.00,Ann,b,", u"a,b,"}};
+  for (const auto& [events, text] : cases) {
+    EXPECT_EQ(Read<Ssa>("[Events]\n" + events), (Cues{{1000, 36002000, text}})) << events;
+  }
+}
+
+TEST(SubStationAlpha, NeedsAnEventsSectionWithMoreCuesThanErrors) {
+  const std::string event = "Dialogue: 0,0:00:01.00,0:00:02.00,,,,,,,a\n";
+  EXPECT_FALSE(Load<Ssa>("See [Events]\n" + event));
+  EXPECT_FALSE(Load<Ssa>("[Events]\n" + event + "Dialogue: 0,0:00:01,0:00:02.00,,,,,,,a"));
+}
+
+TEST(SubStationAlpha, WritesEventsUnderTheDefaultHeader) {
+  Subtitle subtitle = MakeSubtitle({{3723459, 90000000, u"a\r\n<i>b</i>"}, {-1500, 0, u"c "}});
+  Paragraph& second = subtitle.Paragraphs[1];
+  second.Commented = true;
+  second.Layer = 2;
+  second.StyleName = u"Sign";
+  second.SpeakerName = u"Ann";
+  second.Effect = u"Fade";
+  EXPECT_EQ(Write<Ssa>(subtitle),
+            kDefaultHeader +
+                "\nDialogue: Marked=0,1:02:03.45,25:00:00.00,Default,NTP,0000,0000,0000,!Effect,"
+                "a\\N{\\i1}b{\\i0}"
+                "\nComment: Marked=2,0:00:-1.-50,0:00:00.00,Default,Ann,0000,0000,0000,Fade,c");
+  CurrentSettings().FontColor = 0x80010203;
+  EXPECT_NE(WriteHeader("").find("Default,Arial,20,197121,"), std::string::npos);
+}
+
+TEST(SubStationAlpha, KeepsOnlyAVersion4HeaderAndItsStyles) {
+  const auto rewritten = [](const std::string& section) {
+    return Write<Ssa>(Load<Ssa>(section + "\nStyle: Sign,x\n[Events]\n"
+                                          "Dialogue: 0,0:0:1.0,0:0:2.0,Sign,,,,,,a\n"
+                                          "Dialogue: 0,0:0:1.0,0:0:2.0,sign,,,,,,b")
+                          .value());
+  };
+  const std::string event = "\nDialogue: Marked=0,0:00:01.00,0:00:02.00,";
+  EXPECT_EQ(rewritten("[V4 Styles]"), "[V4 Styles]\nStyle: Sign,x\n[Events]\n" + kEventsFormat +
+                                          event + "Sign,NTP,0000,0000,0000,!Effect,a" + event +
+                                          "Default,NTP,0000,0000,0000,!Effect,b");
+  EXPECT_EQ(rewritten("[V4+ Styles]").find(",Sign,"), std::string::npos);
+}
+
+TEST(SubStationAlpha, ConvertsAssStyles) {
+  EXPECT_EQ(
+      WriteHeader("[V4+ Styles]\nFormat: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, "
+                  "OutlineColour, BackColour, Bold, Italic, Underline, StrikeOut, ScaleX, ScaleY, "
+                  "Spacing, Angle, BorderStyle, Outline, Shadow, Alignment, MarginL, MarginR, "
+                  "MarginV, Encoding\n"
+                  "Style: Top,Verdana,24,255,65535,0,0,-1,1,0,0,100,100,0,0,1,2,0,8,10,10,20,1\n"
+                  "Style: %s,A,9,&H00010000,2,3,4,0,0,0,0,100,100,0,0,3,5,6,0,7,8,9,1\n"),
+      Header("Style: Top,verdana,24,255,65535,0,0,1,1,1,2,0,6,10,10,20,0,1\n"
+             "Style: %s,a,9,65536,2,3,4,0,0,3,5,6,2,7,8,9,0,1\n"));
+}
+
+TEST(SubStationAlpha, ConvertsTtmlStyles) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"xml:id='s1' id='x' tts:color=' rgb(255,0,0) ' tts:fontSize='24px'", "s1,Arial,24,255"},
+      {"id='a' tts:color='#010203' tts:fontSize='1.5em'", "a,Arial,20,197121"},
+      {"id='a' tts:color='yellow' tts:fontFamily='Gill Sans, serif'", "a,Gill Sans,20,65535"},
+      {"id='a' tts:color='rgb(1,2)'", "a,Arial,20,16777215"},
+      {"id='a' tts:color='#nothing'", "a,Arial,20,16777215"},
+      {"id='a&#10;[Events]'", "a,Arial,20,16777215"}};
+  for (const auto& [attributes, fields] : cases) {
+    EXPECT_EQ(WriteHeader(Ttml("<style/><style " + attributes + "/>")),
+              Header("Style: " + fields + ",65535,65535,-2147483640,-1,0,1,3,0,2,10,10,10,0,1\n"));
+  }
+}
+
+TEST(SubStationAlpha, WritesTheDefaultHeaderWhenNoStyleConverts) {
+  for (const std::string& source : {std::string("[V4+ Styles]\n%n%s"), Ttml(""), Ttml("<")}) {
+    EXPECT_EQ(WriteHeader(source), kDefaultHeader) << source;
+  }
+}
+
+TEST(SubStationAlpha, TurnsMarkupIntoOverrideTags) {
+  for (const auto& [markup, tags] :
+       Rewrites{{u"<i><b>x</b></i> <u>y</u>", uR"({\i1\b1}x{\b0\i0} {\u1}y{\u0})"},
+                {u"<I>x</I>\n<font>y</font>", u"<I>x</I>\n<font>y</font>"},
+                {uR"({\b1}{\c}{\i1}x)", uR"({\b1}{\c}{\i1}x)"},
+                {uR"({\c}{\c&H0000FF&}x)", uR"({\c&H0000FF&}x)"},
+                {u"a}{b @___@@", u"ab @___@@"}}) {
+    EXPECT_EQ(Ssa::MarkupToOverrideTags(markup), tags);
+  }
+}
+
+TEST(SubStationAlpha, TurnsOverrideTagsIntoMarkup) {
+  WideString elevenColors;
+  for (int i = 0; i < 11; ++i) elevenColors += uR"({\c&H1&})";
+  for (const auto& [tags, markup] :
+       Rewrites{{uR"(a\Nb\nc)", u"a\r\nb\r\nc"},
+                {uR"({\i1}a{\i1}b{\i1}c{\i0})", u"<i>a<i>b<i>c</i></i>"},
+                {uR"({\b1}a{\b}{\u1}b)", u"<b>a</b><u>b</u>"},
+                {uR"({\c&H0000FF&\\fs20\i1}x)", u"<i>x</i>"},
+                {uR"({\c\i1}a{\1c&HFF&\fs20}b{\clip(0,0,9,9)}c{\cx})", u"abc"},
+                {elevenColors, uR"({\c&H1&})"}}) {
+    EXPECT_EQ(Ssa::OverrideTagsToMarkup(tags), markup);
+  }
+  for (const WideString kept : {uR"({\i1\b1}{\an8}x)", uR"({\c}{\c&HFF&}x)", uR"({\c&HFF&x)"}) {
+    EXPECT_EQ(Ssa::OverrideTagsToMarkup(kept), kept);
+  }
+}
+
+TEST(SubStationAlpha, StripsAllBlocksButTheLastAlignment) {
+  for (const auto& [text, stripped] :
+       Rewrites{{uR"(a{\an8}b{\a10\fs9}c{\a2}{\fs9\an1})", uR"({\an5}abc)"},
+                {uR"({\a3}a{\an10}{})", uR"({\a3}a)"},
+                {uR"({\i1}a}{\an8}b)", uR"(a}{\an8}b)"}}) {
+    Subtitle subtitle = MakeSubtitle({{0, 1, text}});
+    Ssa().StripNativeMarkup(subtitle);
+    EXPECT_EQ(subtitle.Paragraphs[0].Text, stripped);
+  }
+}
+
+}  // namespace
+}  // namespace mivo::test
