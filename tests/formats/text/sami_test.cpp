@@ -1,0 +1,107 @@
+#include "formats/text/sami.h"
+
+#include "support/formats.h"
+
+namespace mivo::test {
+namespace {
+
+std::string Body(const std::string& file) { return file.substr(file.find("<SYNC")); }
+
+Subtitle ColoredFilm() {
+  Subtitle subtitle =
+      MakeSubtitle({{0, 1000, u" <i>a</i>\r\nb "}, {1000.6, 3000, u"c"}, {2999, 4000, u"d"}});
+  subtitle.Paragraphs[0].FontColor = Color::Empty;
+  subtitle.Paragraphs[1].FontColor = Color::Red;
+  subtitle.Paragraphs[2].FontColor = Color::FromArgb(0xFF123456);
+  return subtitle;
+}
+
+TEST(Sami, WritesItsHeader) {
+  EXPECT_EQ(Write<Sami>(Cues{}, u"_LANGUAGE-STYLE_"),
+            "<SAMI>\r\n\r\n<HEAD>\r\n<TITLE>_LANGUAGE-STYLE_</TITLE>\r\n\r\n<SAMIParam>\r\n"
+            "  Metrics {time:ms;}\r\n  Spec {MSFT:1.0;}\r\n</SAMIParam>\r\n\r\n"
+            "<STYLE TYPE=\"text/css\">\r\n<!--\r\n  P { font-family: Arial; font-weight: normal; "
+            "color: white; background-color: black; text-align: center; }\r\n"
+            "  #Black {color: black;}\r\n  #Blue {color: blue;}\r\n  #Cyan {color: cyan;}\r\n"
+            "  #Green {color: green;}\r\n  #Red {color: red;}\r\n  #Magenta {color: magenta;}\r\n"
+            "  #Yellow {color: yellow;}\r\n"
+            "  .ENUSCC { name: %English; lang: en-US; SAMIType: CC; }\r\n-->\r\n</STYLE>\r\n\r\n"
+            "</HEAD>\r\n\r\n<BODY>\r\n\r\n"
+            "<-- Open play menu, choose Captions and Subtiles, On if available -->\r\n"
+            "<-- Open tools menu, Security, Show local captions when present -->\r\n\r\n"
+            "</BODY>\r\n</SAMI>");
+}
+
+TEST(Sami, ClearsACaptionUnlessTheNextReplacesIt) {
+  EXPECT_EQ(Body(Write<Sami>(ColoredFilm())),
+            "<SYNC Start=0><P Class=ENUSCC><i>a</i><br>b\r\n"
+            "<SYNC Start=1001><P Class=ENUSCC ID = Red>c\r\n"
+            "<SYNC Start=3000><P Class=ENUSCC>&nbsp;\r\n"
+            "<SYNC Start=2999><P Class=ENUSCC ID = >d\r\n"
+            "<SYNC Start=4000><P Class=ENUSCC>&nbsp;\r\n</BODY>\r\n</SAMI>");
+  EXPECT_EQ(Body(Write<SamiModern>(ColoredFilm())),
+            "<SYNC Start=\"0\"><P Class=\"ENUSCC\"><i>a</i><br />b</P></SYNC>\r\n"
+            "<SYNC Start=\"1001\"><P Class=\"ENUSCC\" ID = \"Red\">c</P></SYNC>\r\n"
+            "<SYNC Start=\"3000\"><P Class=\"ENUSCC\">&nbsp;</P></SYNC>\r\n"
+            "<SYNC Start=\"2999\"><P Class=\"ENUSCC\" ID = \"\">d</P></SYNC>\r\n"
+            "<SYNC Start=\"4000\"><P Class=\"ENUSCC\">&nbsp;</P></SYNC>\r\n</BODY>\r\n</SAMI>");
+}
+
+TEST(Sami, LeavesClosersInCapitalsToTheModernFormat) {
+  const Cues cues = {{5, 1005, u"a"}};
+  EXPECT_EQ(Read<Sami>("<sYnc start=5><p>a</p></sync>"), cues);
+  EXPECT_FALSE(Load<Sami>("<SYNC Start=5><P>a</P></SYNC>"));
+  EXPECT_EQ(Read<SamiModern>("<SYNC Start=5><P>a</P></SYNC>"), cues);
+  EXPECT_FALSE(Load<SamiModern>("<SAMI><SYNCH Start=5><P>a<s"));
+}
+
+TEST(Sami, EndsEachCaptionAtTheNextStart) {
+  EXPECT_EQ(Read<Sami>("<SYNC  Start=\"100\"><P>a<SYNC\nStart = '200'><P>b"
+                       "<SYNC Encrypted=\"true\" Start=300><P>&nbsp;<SYNC Start><P>c"
+                       "<SYNC Start=400><P><SYNC Start=0><P>d"
+                       "<SYNC Start=5000000000><P>thirty characters take 2000 ms"),
+            (Cues{{100, 200, u"a"},
+                  {200, 300, u"b"},
+                  {300, 400, u"c"},
+                  {0, 5e9, u"d"},
+                  {5e9, 5e9 + 2000, u"thirty characters take 2000 ms"}}));
+  EXPECT_EQ(Read<Sami>("<sync start=1><p>a<sync start=2><p>&nbsp;\n</body>\n</sami>"),
+            (Cues{{1, 2, u"a"}}));
+  EXPECT_EQ(Read<Sami>("<sync start=1><p>a<sync start=2><p><body>"), (Cues{{1, 2, u"a"}}));
+}
+
+TEST(Sami, CleansTheCaptionText) {
+  const std::pair<std::string, WideString> cases[] = {
+      {"\n<P>one\ntwo  \n\n three</P>\n</SYNC>", u"one two three"},
+      {"<P>a <BR> b<br />\nc<bR clear=all>d<br", u"a\r\nb\r\nc\r\nd"},
+      {"<P>a&NBSP; b\u00A0c &lt;&amp;", u"a b c <&"},
+      {"<P><font face=\"&amp;\">&quot;</font><u x=&amp;>",
+       u"<font face=\"&amp;\">\"</font><u x=&>"},
+      {"no P <i>element</i>", u"no P <i>element</i>"},
+      {"<3 you</SYNC>", u"<3 you"}};
+  for (const auto& [block, text] : cases) {
+    EXPECT_EQ(Read<SamiModern>("<SYNC Start=1>" + block + "<SYNC Start=2>"), (Cues{{1, 2, text}}));
+  }
+}
+
+TEST(Sami, ReadsClassesAndTheColoursOfTheirRules) {
+  const Subtitle subtitle =
+      Load<Sami>(
+          "<SAMI><STYLE>P {color: green;} #Plain {} #A {color: red} #Odd {color: ?; "
+          "background-color: ?;} #B {background-color: #0000FF; color: yellow;}</STYLE>"
+          "<SYNC Start=1><P Class=EN-US ID=Plain>a<SYNC Start=2><P CLASS='En2' ID = \"a\">b"
+          "<SYNC Start=3><P ID=Odd>c<SYNC Start=4><P ID=B>d<SYNC Start=5><P ID=None>e")
+          .value();
+  std::vector<std::tuple<WideString, Color, Color>> styles;
+  for (const Paragraph& cue : subtitle.Paragraphs) {
+    styles.emplace_back(cue.StyleName, cue.FontColor, cue.BackgroundColor);
+  }
+  EXPECT_EQ(styles, (decltype(styles){{u"EN", Color::White, Color::Black},
+                                      {u"En2", Color::Red, Color::Black},
+                                      {u"", Color::Black, Color::White},
+                                      {u"", Color::Yellow, Color::Blue},
+                                      {u"", Color::White, Color::Black}}));
+}
+
+}  // namespace
+}  // namespace mivo::test
