@@ -3,10 +3,12 @@
 #include "formats/text/csv.h"
 #include "formats/text/json.h"
 #include "formats/text/quick_time_text.h"
+#include "formats/text/sami.h"
 #include "formats/text/scenarist.h"
 #include "formats/text/soft_ni_sub.h"
 #include "formats/text/sony_dvd_architect.h"
 #include "formats/text/sub_rip.h"
+#include "formats/text/sub_station_alpha.h"
 #include "formats/text/swift_interchange.h"
 #include "formats/text/web_vtt.h"
 #include "formats/text/you_tube_sbv.h"
@@ -32,6 +34,8 @@ constexpr std::unique_ptr<SubtitleFormat> (*kRegistry[])() = {
     New<JsonType3>,
     New<JsonType4>,
     New<QuickTimeText>,
+    New<Sami>,
+    New<SamiModern>,
     New<Scenarist>,
     New<SoftNiSub>,
     New<SonyDVDArchitect>,
@@ -39,6 +43,7 @@ constexpr std::unique_ptr<SubtitleFormat> (*kRegistry[])() = {
     New<SonyDVDArchitectLineAndDuration>,
     New<SonyDVDArchitectTabs>,
     New<SubRip>,
+    New<SubStationAlpha>,
     New<SwiftInterchange2>,
     New<WebVTT>,
     New<YouTubeSbv>,
