@@ -63,11 +63,9 @@ WideString AsOneField(const WideString& text) {
 }
 
 Color ReadTtmlColor(TextView text) {
-  constexpr TextView kRgb = u"rgb(";
   text = TrimBothCopy(text);
-  if (text.starts_with(kRgb)) {
-    const auto pieces =
-        SplitAt(TrimRightCopy(text.substr(kRgb.size()), u')'), u',', EmptyPieces::Drop);
+  if (RemovePrefix(text, u"rgb(")) {
+    const auto pieces = SplitAt(TrimRightCopy(text, u')'), u',', EmptyPieces::Drop);
     if (pieces.size() < 3) return Color::White;
     const auto channel = [&pieces](int i) {
       return static_cast<std::uint8_t>(std::clamp(wideToInt(pieces[i]), 0, 0xFF));
