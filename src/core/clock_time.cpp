@@ -28,8 +28,9 @@ TimeCode ClockTime::ToTimeCode() const {
   return {((real(Hours) * 60 + real(Minutes)) * 60 + real(Seconds)) * 1000 + real(Fraction)};
 }
 
-void ClockTime::AppendTo(WideString& text, char16_t separator, int fractionWidth) const {
-  AppendInt(text, Hours, 2);
+void ClockTime::AppendTo(WideString& text, char16_t separator, int fractionWidth,
+                         int hoursWidth) const {
+  AppendInt(text, Hours, hoursWidth);
   text += u':';
   AppendInt(text, Minutes, 2);
   text += u':';

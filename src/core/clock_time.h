@@ -27,7 +27,7 @@ struct ClockTime {
   TimeCode ToTimeCode() const;
 
   /// "HH:MM:SS", the separator, and the fraction padded with zeros to its width.
-  void AppendTo(WideString& text, char16_t separator, int fractionWidth) const;
+  void AppendTo(WideString& text, char16_t separator, int fractionWidth, int hoursWidth = 2) const;
   WideString Format(char16_t separator, int fractionWidth) const;
 };
 

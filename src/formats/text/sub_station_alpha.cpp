@@ -122,14 +122,9 @@ WideString ConvertedHeader(TextView header, TextView title) {
 }
 
 void AppendTime(WideString& file, TimeCode time) {
-  const ClockTime clock = ClockTime::OfSigned(time);
-  AppendInt(file, clock.Hours);
-  file += u':';
-  AppendInt(file, clock.Minutes, 2);
-  file += u':';
-  AppendInt(file, clock.Seconds, 2);
-  file += u'.';
-  AppendInt(file, clock.Fraction / kMsPerHundredth, 2);
+  ClockTime clock = ClockTime::OfSigned(time);
+  clock.Fraction /= kMsPerHundredth;
+  clock.AppendTo(file, u'.', 2, /*hoursWidth=*/1);
 }
 
 void AppendEvent(WideString& file, const Paragraph& cue, TextView style) {

@@ -40,14 +40,7 @@ std::optional<Paragraph> ParseTimeLine(TextView line) {
 }
 
 void AppendTimeCode(WideString& file, TimeCode time) {
-  const ClockTime clock = ClockTime::OfSigned(time);
-  AppendInt(file, clock.Hours);
-  file += u':';
-  AppendInt(file, clock.Minutes, 2);
-  file += u':';
-  AppendInt(file, clock.Seconds, 2);
-  file += u'.';
-  AppendInt(file, clock.Fraction, 3);
+  ClockTime::OfSigned(time).AppendTo(file, u'.', 3, /*hoursWidth=*/1);
 }
 
 }  // namespace
