@@ -110,8 +110,14 @@ WideString intToWStr(std::int64_t value, int width) {
   return text;
 }
 
+// to_chars, because {fmt} falls back to big-number arithmetic for a whole number.
 WideString doubleToWStr(double value, int decimals) {
-  return stringToWide(fmt::format("{:.{}f}", value, decimals));
+  constexpr int kSignDigitsAndPoint = std::numeric_limits<double>::max_exponent10 + 3;
+  std::string digits(kSignDigitsAndPoint + decimals, '\0');
+  char* const first = digits.data();
+  const auto result =
+      std::to_chars(first, first + digits.size(), value, std::chars_format::fixed, decimals);
+  return stringToWide({first, result.ptr});
 }
 
 }  // namespace mivo

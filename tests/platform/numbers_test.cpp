@@ -44,6 +44,7 @@ TEST(Numbers, PrintLikePrintf) {
   EXPECT_EQ(intToWStr(INT64_MIN), u"-9223372036854775808");
   EXPECT_EQ(doubleToWStr(25), u"25.000000");
   EXPECT_EQ(doubleToWStr(23.976, 2), u"23.98");
+  EXPECT_EQ(doubleToWStr(std::numeric_limits<double>::lowest(), 1).substr(307), u"368.0");
 }
 
 TEST(Numbers, CastsSaturate) {
