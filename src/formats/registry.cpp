@@ -1,4 +1,8 @@
 #include "core/subtitle_format.h"
+#include "formats/broadcast/cap_maker_plus.h"
+#include "formats/broadcast/cheetah_caption.h"
+#include "formats/broadcast/ebu.h"
+#include "formats/broadcast/scc.h"
 #include "formats/text/avid_caption.h"
 #include "formats/text/csv.h"
 #include "formats/text/json.h"
@@ -26,9 +30,12 @@ std::unique_ptr<SubtitleFormat> New() {
 // clang-format off
 constexpr std::unique_ptr<SubtitleFormat> (*kRegistry[])() = {
     New<AvidCaption>,
+    New<CapMakerPlus>,
+    New<CheetahCaption>,
     New<Csv>,
     New<Csv2>,
     New<Csv3>,
+    New<Ebu>,
     New<Json>,
     New<JsonType2>,
     New<JsonType3>,
@@ -37,6 +44,8 @@ constexpr std::unique_ptr<SubtitleFormat> (*kRegistry[])() = {
     New<Sami>,
     New<SamiModern>,
     New<Scenarist>,
+    New<ScenaristClosedCaptions>,
+    New<ScenaristClosedCaptionsDropFrame>,
     New<SoftNiSub>,
     New<SonyDVDArchitect>,
     New<SonyDVDArchitectExplicitDuration>,

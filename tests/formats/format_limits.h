@@ -52,6 +52,9 @@ inline constexpr FormatLimits kFormatLimits[] = {
     {u"YouTube Transcript", 1000, kLineBreaks | kEndTimes},
 
     // Broadcast
+    {u"DVD_SCC", 84},  // each word takes a frame to send, which makes up to two at 24 a second
+    {u"DVD_SCCDF", 84},
+    {u"EBU STL", 40},  // its own 25 frames a second
 
     // Timed text
 

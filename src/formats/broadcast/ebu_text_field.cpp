@@ -1,0 +1,169 @@
+#include "formats/broadcast/ebu_text_field.h"
+
+#include <optional>
+
+#include "platform/numbers.h"
+#include "util/italic_repair.h"
+#include "util/line_breaks.h"
+#include "util/markup.h"
+#include "util/text.h"
+
+namespace mivo {
+namespace {
+
+using namespace Utility;
+
+constexpr std::uint8_t kFirstMosaicColor = 0x10;
+constexpr char16_t kStartBox = 0x0B;
+constexpr char16_t kDoubleHeight = 0x0D;
+constexpr TextView kEndBoxTwice = u"\x0A\x0A";
+constexpr TextView kNewRow = u"\x8A";
+
+// In the order of their codes.
+constexpr Color kTeletextColors[] = {Color::Black, Color::Red,     Color::Green, Color::Yellow,
+                                     Color::Blue,  Color::Magenta, Color::Cyan,  Color::White};
+
+// Reading takes the first row that has a code.
+constexpr Replacement kStyleCodes[] = {{u"<i>", u"\x80"},  {u"</i>", u"\x81"}, {u"<u>", u"\x82"},
+                                       {u"</u>", u"\x83"}, {u"<I>", u"\x80"},  {u"</I>", u"\x81"},
+                                       {u"<U>", u"\x82"},  {u"</U>", u"\x83"}};
+
+constexpr bool IsControlCode(char16_t unit) {
+  return unit < 0x20 || (unit >= 0x80 && unit < EbuCharacterTable::kFirstCode);
+}
+
+// A colour's number has a bit each for red, green and blue. What is no colour gives black.
+char16_t TeletextColorCode(TextView text) {
+  constexpr int kBright = 130;
+  if (text.size() == 6 &&
+      std::ranges::all_of(text, [](char16_t u) { return HexDigitValue(u) >= 0; })) {
+    const Color color = Color::FromArgb(wideHexToUInt(text));
+    return (color.R >= kBright ? 1 : 0) | (color.G >= kBright ? 2 : 0) |
+           (color.B >= kBright ? 4 : 0);
+  }
+  const auto* named = std::ranges::find(kTeletextColors, Color::FromName(text));
+  return named == std::end(kTeletextColors) ? u'\0'
+                                            : static_cast<char16_t>(named - kTeletextColors);
+}
+
+// Takes the row's first font tag out of it, and gives the colour that the tag states.
+std::optional<char16_t> TakeFontColor(WideString& row) {
+  constexpr TextView kAttribute = u" color=";
+  const std::size_t open = Find(row, u"<font ");
+  const std::size_t close = Find(row, u'>', open);
+  if (close == kNotFound) return std::nullopt;
+  std::optional<char16_t> color;
+  const TextView tag = TextView(row).substr(open, close - open);
+  if (const std::size_t at = Find(tag, kAttribute); at != kNotFound) {
+    constexpr TextView kAroundValue = u"'\"#";
+    TextView value = tag.substr(at + kAttribute.size());
+    value = value.substr(0, Find(value, u'"', 1));
+    value = value.substr(0, value.find_last_not_of(kAroundValue) + 1);
+    value.remove_prefix(std::min(value.find_first_not_of(kAroundValue), value.size()));
+    color = TeletextColorCode(value);
+  }
+  row.erase(open, close + 1 - open);
+  return color;
+}
+
+// A teletext row is twice as high as a line, so two new rows part the lines.
+WideString BoxTeletextRows(TextView text) {
+  WideString rows;
+  std::optional<char16_t> firstColor;
+  for (const TextView line : SplitLines(text)) {
+    WideString row(line);
+    const std::optional<char16_t> color = TakeFontColor(row);
+    if (!firstColor) firstColor = color;
+    if (firstColor) Append(rows, kDoubleHeight, color.value_or(*firstColor), kStartBox, kStartBox);
+    Append(rows, row, CrLf);
+  }
+  rows = StripFormattingTags(rows);
+  TrimRight(rows);
+  ReplaceAllInPlace(rows, CrLf, Concat(kEndBoxTwice, kNewRow, kNewRow));
+  Append(rows, kEndBoxTwice, kNewRow);
+  return rows;
+}
+
+// Nothing in a cue may pass for a control code.
+void DefuseControlUnits(WideString& text) {
+  for (char16_t& unit : text) {
+    if (IsControlCode(unit) && !IsLineBreak(unit)) unit = IsBlank(unit) ? u' ' : u'?';
+  }
+}
+
+// A style lasts to the end of its row, so italics around the whole text open anew on each.
+void ReopenItalics(WideString& text) {
+  if (text.starts_with(kItalicOn) && text.ends_with(kItalicOff) &&
+      CountSubstring(text, kItalicOn) == 1) {
+    ReplaceAllInPlace(text, CrLf, u"\r\n<i>");
+  }
+}
+
+TextView MarkupOf(char16_t controlCode) {
+  const TextView code(&controlCode, 1);
+  if (code == kNewRow) return CrLf;
+  const auto* style = std::ranges::find(kStyleCodes, code, &Replacement::To);
+  return style == std::end(kStyleCodes) ? TextView() : style->From;
+}
+
+}  // namespace
+
+std::string EncodeTextField(WideString text, const EbuCharacterTable& table, bool teletext) {
+  DefuseControlUnits(text);
+  ReopenItalics(text);
+  if (ContainsChar(text, u'<')) ReplaceEach(text, kStyleCodes);
+  if (teletext) {
+    text = BoxTeletextRows(text);
+  } else {
+    text = StripFormattingAndBraces(text);
+    ReplaceAllInPlace(text, CrLf, kNewRow);
+  }
+  std::string bytes;
+  bytes.reserve(text.size());
+  char16_t previous = 0;
+  for (const char16_t unit : text) {
+    if (unit < EbuCharacterTable::kFirstCode) {
+      bytes += static_cast<char>(unit);
+    } else if (!IsLowSurrogate(unit) || !IsHighSurrogate(previous)) {
+      table.Encode(unit, bytes);
+    }
+    previous = unit;
+  }
+  return bytes;
+}
+
+WideString DecodeTextField(std::string_view bytes, const EbuCharacterTable& table) {
+  WideString text;
+  text.reserve(bytes.size() + kItalicOn.size());
+  const ByteView field(bytes);
+  for (std::size_t at = 0; at < field.size();) {
+    const char16_t byte = field[at];
+    if (byte >= EbuCharacterTable::kFirstCode) {
+      at += table.Decode(field.Sub(at), text);
+      continue;
+    }
+    if (IsControlCode(byte)) {
+      text += MarkupOf(byte);
+    } else {
+      text += byte;
+    }
+    ++at;
+  }
+  HalveBlankLines(text);
+  TrimRight(text);
+  return text;
+}
+
+Color TextFieldColor(std::string_view bytes) {
+  const ByteView field(bytes);
+  for (std::size_t at = field.size(); at-- > 0;) {
+    const std::uint8_t byte = field[at];
+    if ((byte & ~kFirstMosaicColor) >= std::ssize(kTeletextColors)) continue;
+    // Around its colour, a row's opening holds the codes for its height and its box.
+    const bool opensRow = byte < kFirstMosaicColor && (at == 0 || at == 2 || at == 3);
+    if (!opensRow) return kTeletextColors[byte & ~kFirstMosaicColor];
+  }
+  return Color::White;
+}
+
+}  // namespace mivo

@@ -1,0 +1,220 @@
+#include "formats/broadcast/scc_reader.h"
+
+#include "util/italic_repair.h"
+#include "util/text.h"
+
+namespace mivo::Scc {
+namespace {
+
+using namespace Utility;
+
+// A mid-row code takes up a column, so a blank follows the italics that it ends.
+constexpr TextView kItalicOffAndBlank = u"</i> ";
+
+constexpr TextView kInvertedQuestionMark = u"91b3";
+
+// Text mode, tab offsets, editing and the like, which do not end italics as other control codes do,
+// and what is left of a command when the bytes of a stream are paired wrongly.
+constexpr Word kIgnoredWords[] = {0x2C52, 0x2C94, 0x9423, 0x942A, 0x94A1, 0x94A2,
+                                  0x94A4, 0x94AB, 0x9723, 0x9725, 0x9726, 0x9729,
+                                  0x972A, 0x97A1, 0x97A2, 0x97A4, 0x97A7, 0x97A8};
+static_assert(std::ranges::is_sorted(kIgnoredWords));
+
+// Prose has no letter directly after a comma: that byte is the tail of an erase command.
+bool BeginsWithStrayComma(Word word) {
+  return (word >= 0x2C61 && word <= 0x2C6F) || word == 0x2C75 || word == 0x2CF2;
+}
+
+bool IsDoubled(TextView word, TextView next) {
+  return (word.front() == u'9' || word.front() == u'8') && EqualsNoCase(word, next);
+}
+
+void SplitWords(TextView text, std::vector<TextView>& words) {
+  words.clear();
+  for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+    for (end = start; end < text.size() && text[end] != u' ' && text[end] != u'\t';) ++end;
+    if (end != start) words.push_back(text.substr(start, end - start));
+  }
+}
+
+}  // namespace
+
+void CaptionMemory::BreakLine() {
+  while (leadingBlanks_ < text_.size() && IsBlank(text_[leadingBlanks_])) ++leadingBlanks_;
+  if (leadingBlanks_ < text_.size() && !text_.ends_with(CrLf)) text_ += CrLf;
+}
+
+void CaptionMemory::Backspace() {
+  if (text_.empty() || text_.ends_with(CrLf) || text_.ends_with(kItalicOn)) return;
+  text_.pop_back();
+  leadingBlanks_ = std::min(leadingBlanks_, text_.size());
+}
+
+WideString CaptionMemory::CleanText() const {
+  constexpr Replacement kCloseGaps[] = {{u"  ", u" "}, {u"  ", u" "}, {u"\r\n ", CrLf}};
+  constexpr Replacement kJoinItalics[] = {
+      {u"<i> </i>", u""}, {u"</i> <i>", u""}, {u"<i></i>", u""}, {u"</i><i>", u""}};
+  WideString text = text_;
+  ReplaceEach(text, kCloseGaps);
+  TrimBoth(text);
+  if (!ContainsChar(text, u'<')) return text;
+  ReplaceEach(text, kJoinItalics);
+  if (ContainsText(text, kItalicOn) && !ContainsText(text, kItalicOff)) text += kItalicOff;
+  return text;
+}
+
+void CaptionMemory::Erase() {
+  text_.clear();
+  leadingBlanks_ = 0;
+}
+
+void Reader::ReadLine(TimeCode time, TextView words) {
+  lineTime_ = time;
+  SplitWords(words, words_);
+  const auto next = [this] { return index_ + 1 < words_.size() ? words_[index_ + 1] : TextView(); };
+  for (index_ = 0; index_ < words_.size(); ++index_) {
+    const TextView word = words_[index_];
+    if (IsDoubled(word, next())) {
+      ++index_;
+      // This one character counts once even when it is sent three times.
+      if (IsDoubled(word, next()) && EqualsNoCase(word, kInvertedQuestionMark)) ++index_;
+    }
+    ReadWord(word);
+  }
+}
+
+std::vector<Paragraph> Reader::Finish() {
+  constexpr double kLastCaptionMs = 1000;
+  if (IsCaptionOnScreen()) CloseCue({WordTime().Milliseconds + kLastCaptionMs});
+  for (std::size_t i = 1; i < cues_.size(); ++i) {
+    Paragraph& cue = cues_[i - 1];
+    if (cue.EndTime.Milliseconds == cue.StartTime.Milliseconds) cue.EndTime = cues_[i].StartTime;
+  }
+  std::erase_if(cues_, [](const Paragraph& cue) { return cue.Text.empty(); });
+  return std::move(cues_);
+}
+
+TimeCode Reader::WordTime() const {
+  return {lineTime_.Milliseconds + FramesToMs(static_cast<std::int64_t>(index_), frameRate_)};
+}
+
+bool Reader::IsCaptionOnScreen() const {
+  return openCue_ == OpenCue::PopOn || (openCue_ == OpenCue::Live && !displayed_.IsEmpty());
+}
+
+void Reader::ReadWord(TextView word) {
+  const auto value = static_cast<Word>(wideHexToUInt(word));
+  // Longer text may begin like a command, but is none.
+  const Word exact = word.size() == 4 ? value : Word{0};
+  if (RunCommand(exact) || std::ranges::binary_search(kIgnoredWords, exact)) return;
+  if (const auto info = DecodeControlCode(value, mode_)) return ApplyControlCode(*info);
+  ReadCharacters(BeginsWithStrayComma(exact) ? word.substr(2) : word);
+}
+
+bool Reader::RunCommand(Word word) {
+  switch (word) {
+    case kResumeCaptionLoading:
+      mode_ = CaptionMode::PopOn;
+      italic_ = false;
+      return true;
+    case kResumeDirectCaptioning:
+      OpenLiveCue(CaptionMode::PaintOn);
+      return true;
+    case kRollUp2:
+      RollUp(CaptionMode::RollUp2);
+      return true;
+    case kRollUp3:
+      RollUp(CaptionMode::RollUp3);
+      return true;
+    case kRollUp4:
+      RollUp(CaptionMode::RollUp4);
+      return true;
+    case kEndOfCaption:
+      ShowLoadedCaption();
+      return true;
+    case kEraseNonDisplayedMemory:
+      loaded_.Erase();
+      return true;
+    case kEraseDisplayedMemory:
+      if (IsCaptionOnScreen()) CloseCue(WordTime());
+      displayed_.Erase();
+      return true;
+    case kCarriageReturn:
+      Target().Append(CrLf);
+      return true;
+    case kTransparentSpace:
+      Target().Append(u' ');
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Reader::ApplyControlCode(const ControlCodeInfo& info) {
+  if (info.Row > row_) Target().BreakLine();
+  if (info.Row > 0) row_ = info.Row;
+  const bool italic = info.Style == TextStyle::Italic || info.Style == TextStyle::ItalicUnderlined;
+  if (italic != italic_ && info.Style != TextStyle::Underlined) {
+    Target().Append(italic ? kItalicOn : kItalicOffAndBlank);
+    italic_ = italic;
+  }
+  if (info.ForegroundColor != Color::Empty) color_ = info.ForegroundColor;
+}
+
+void Reader::ReadCharacters(TextView word) {
+  if (const char16_t character = CodeToText(word)) {
+    const bool extended = word.starts_with(u"92") || word.starts_with(u"13");
+    if (extended) Target().Backspace();
+    Paint(character);
+  } else if (word.size() > 2) {
+    Paint(CodeToText(word.substr(0, 2)));
+    Paint(CodeToText(word.substr(2, 2)));
+  }
+}
+
+// A live cue has the colour of its last character: the white code that ends its italics, or the
+// codes of a pop-on caption that is loaded behind it, say nothing about it.
+void Reader::Paint(char16_t character) {
+  if (character == 0) return;
+  Target().Append(character);
+  if (openCue_ == OpenCue::Live && mode_ != CaptionMode::PopOn) cues_.back().FontColor = color_;
+}
+
+void Reader::OpenLiveCue(CaptionMode mode) {
+  mode_ = mode;
+  italic_ = false;
+  color_ = Color::White;
+  lineTime_ = WordTime();
+  cues_.emplace_back(lineTime_, lineTime_, WideString());
+  openCue_ = OpenCue::Live;
+}
+
+void Reader::RollUp(CaptionMode mode) {
+  CloseCue(WordTime());
+  displayed_.Erase();
+  loaded_.Erase();
+  OpenLiveCue(mode);
+}
+
+void Reader::ShowLoadedCaption() {
+  const TimeCode time = WordTime();
+  CloseCue(time);
+  if (italic_) loaded_.Append(kItalicOffAndBlank);
+  italic_ = false;
+  if (loaded_.IsEmpty()) return;
+  cues_.emplace_back(time, time, loaded_.CleanText()).FontColor = color_;
+  openCue_ = OpenCue::PopOn;
+  loaded_.Erase();
+}
+
+void Reader::CloseCue(TimeCode end) {
+  if (openCue_ == OpenCue::None) return;
+  if (openCue_ == OpenCue::Live) {
+    cues_.back().Text = displayed_.CleanText();
+    displayed_.Erase();
+  }
+  cues_.back().EndTime = end;
+  openCue_ = OpenCue::None;
+}
+
+}  // namespace mivo::Scc

@@ -1,0 +1,266 @@
+#include "formats/broadcast/ebu.h"
+
+#include <fmt/format.h>
+
+#include "platform/local_time.h"
+#include "support/formats.h"
+#include "support/scratch_folder.h"
+
+namespace mivo::test {
+namespace {
+
+using namespace std::string_literals;
+
+std::string Padded(std::string text, std::size_t size, char filler = ' ') {
+  text.resize(size, filler);
+  return text;
+}
+
+struct Gsi {
+  std::string Dfc = "STL25.01";
+  std::string Dsc = "0";
+  std::string Cct = "00";
+  std::string Mnr = "23";
+  std::string Cpn = "850";
+
+  std::string Bytes() const {
+    return Padded(Padded(Cpn + Dfc + Dsc + Cct + "09Title", 253) + Mnr, 1024);
+  }
+};
+
+struct Tti {
+  std::string Text;
+  int Ebn = 0xFF;
+  int Vp = 20;
+  int Jc = 2;
+  std::string Times = "\0\0\1\0\0\0\2\0"s;
+  int Sn = 0;
+
+  std::string Bytes() const {
+    const auto byte = [](int value) { return static_cast<char>(value); };
+    return std::string{0, byte(Sn), byte(Sn >> 8), byte(Ebn), 0} + Times + byte(Vp) + byte(Jc) +
+           '\0' + Padded(Text, 112, '\x8F');
+  }
+};
+
+std::string File(const Gsi& gsi, const std::vector<Tti>& blocks) {
+  std::string file = gsi.Bytes();
+  for (const Tti& block : blocks) file += block.Bytes();
+  return file;
+}
+
+// The blocks that are written for one cue of a subtitle that came from such a file.
+std::string BlocksOf(const WideString& text, const Gsi& gsi = {}) {
+  Subtitle subtitle = MakeSubtitle({{1000, 2000, text}});
+  subtitle.HeaderText = stringToWide(gsi.Bytes());
+  return Write<Ebu>(subtitle).substr(1024);
+}
+
+std::string FieldOf(const WideString& text, const Gsi& gsi = {}) {
+  const std::string field = BlocksOf(text, gsi).substr(16);
+  return field.substr(0, field.find('\x8F'));
+}
+
+std::string TextOf(const std::vector<Tti>& blocks, const Gsi& gsi = {}) {
+  return krStr_wchar_to_UTF8(Read<Ebu>(File(gsi, blocks)).at(0).Text);
+}
+
+TEST(Ebu, IsKnownBySizeDiskFormatAndCodePageOrName) {
+  const std::string file = File({}, {{"A"}});
+  EXPECT_EQ(Read<Ebu>(file), (Cues{{1000, 2000, u"A"}}));
+  EXPECT_EQ(Read<Ebu>(file + std::string(127, 'x')).size(), 1U);
+  EXPECT_FALSE(Load<Ebu>(file.substr(0, 1151)));
+  EXPECT_TRUE(Load<Ebu>(Padded(file, 1'023'999)));
+  EXPECT_FALSE(Load<Ebu>(Padded(file, 1'024'000)));
+  EXPECT_FALSE(Load<Ebu>(File({"STL26.01"}, {{"A"}}), u"a.stl"));
+  EXPECT_FALSE(Load<Ebu>(File({.Cpn = "A50"}, {{"A"}}), u"a.txt"));
+  EXPECT_TRUE(Load<Ebu>(File({.Cpn = "A50"}, {{"A"}}), u"A.STL"));
+}
+
+TEST(Ebu, CountsFramesAtTheRateOfTheDiskFormat) {
+  const Tti block{.Text = "A", .Times = "\x0A\0\0\x0F\x0A\1\2\x32"s};
+  EXPECT_EQ(Read<Ebu>(File({"STL25.01"}, {block})), (Cues{{36000600, 36064000, u"A"}}));
+  EXPECT_EQ(Read<Ebu>(File({"STL29.97"}, {block})), (Cues{{36000517, 36063724, u"A"}}));
+  EXPECT_EQ(Read<Ebu>(File({"STL60.01"}, {block})), (Cues{{36000250, 36062833, u"A"}}));
+}
+
+TEST(Ebu, StoresExactlyTheBytesOfItsBlocks) {
+  const ScratchFolder folder;
+  const WideString film = folder.Write("film.srt",
+                                       "1\n10:02:03,519 --> 10:02:05,999\n<i>Café\nnoir</i>\n\n"
+                                       "2\n10:02:07,000 --> 10:02:08,040\n{\\an9}Up\n");
+  const auto today = [] {
+    const LocalTime now = LocalTime::Now();
+    return fmt::format("{:02}{:02}{:02}", now.Year % 100, now.Month, now.Day);
+  };
+  const std::string before = today();
+  ASSERT_EQ(mivoConvertCC(film, u"EBU STL", folder.Path("film")), kConverted);
+  const std::string file = folder.Read("film.stl");
+  const std::string date = file.substr(224, 6) == before ? before : today();
+  EXPECT_EQ(file,
+            Padded(Padded("437STL25.010000ANo Title", 208) + Padded("0", 16) + date + date +
+                       "01"
+                       "00002"
+                       "00002"
+                       "001"
+                       "40"
+                       "23"
+                       "1"
+                       "00000000"
+                       "10020312"
+                       "11USA",
+                   1024) +
+                Padded("\0\0\0\xFF\0\x0A\2\3\x0C\x0A\2\5\x18\x14\2\0\x80"s + "Caf\xC2"
+                                                                             "e\x8A\x80noir\x81",
+                       128, '\x8F') +
+                Padded("\0\1\0\xFF\0\x0A\2\7\0\x0A\2\x08\1\1\3\0Up"s, 128, '\x8F'));
+  EXPECT_EQ(Write<Ebu>(Cues{}).substr(238), Padded("0000000000001402310000000000000001"
+                                                   "11USA",
+                                                   786));
+}
+
+TEST(Ebu, KeepsItsHeaderAndEveryFrameNumber) {
+  for (const int rate : {24, 25, 29, 30}) {
+    std::vector<Tti> blocks;
+    for (char frame = 0; frame < rate; ++frame) {
+      blocks.push_back(
+          {.Text = "\xB4\xD0", .Vp = 22, .Times = {0, 0, 1, frame, 0, 0, 2, frame}, .Sn = frame});
+    }
+    std::string file = File({fmt::format("STL{}.01", rate), "0", "01"}, blocks);
+    const std::string opening = file.substr(0, 224);
+    file.replace(21, 3, "\0xx"s);  // a title that a zero ends
+    const std::string written = Write<Ebu>(Load<Ebu>(file).value());
+    EXPECT_EQ(written.substr(0, 224), opening);
+    EXPECT_EQ(written.substr(1024), file.substr(1024));
+  }
+}
+
+TEST(Ebu, TakesNoOtherHeaderForItsOwn) {
+  for (const std::string& header : {Gsi{"STL50.01"}.Bytes(), Gsi{}.Bytes().substr(0, 1023),
+                                    Padded("[Script Info] from STL25.01", 2000)}) {
+    Subtitle subtitle;
+    subtitle.HeaderText = stringToWide(header);
+    EXPECT_EQ(Write<Ebu>(subtitle).substr(0, 24), "437STL25.010000ANo Title");
+  }
+}
+
+TEST(Ebu, PlacesCuesByRowAndJustification) {
+  const struct {
+    std::string Text;
+    int Vp;
+    int Jc;
+    Gsi Header;
+  } read[] = {{"{\\an9}A", 2, 3},
+              {"{\\an5}A", 3, 0},
+              {"{\\an4}A", 12, 1},
+              {"A", 13, 2},
+              {"{\\an1}A", 7, 1, {.Mnr = "11"}},
+              {"{\\an6}A", 12, 3, {.Mnr = "2 "}}},
+    written[] = {{"{\\an7}A", 1, 1},
+                 {"{\\an5}A", 11, 2},
+                 {"{\\an3}A", 22, 3},
+                 {"A\r\nB", 8, 2, {.Mnr = "11"}},
+                 {"A\r\nB", 20, 2, {.Dsc = "1", .Mnr = "11"}},
+                 {"A", 14, 2, {.Mnr = "02"}},
+                 {"A\r\nB\r\nC", 0, 2, {.Mnr = "03"}}};
+  for (const auto& [text, vp, jc, gsi] : read) EXPECT_EQ(TextOf({{"A", 0xFF, vp, jc}}, gsi), text);
+  for (const auto& [text, vp, jc, gsi] : written) {
+    const std::string block = BlocksOf(stringToWide(text), gsi);
+    EXPECT_EQ((std::pair<int, int>{block[13], block[14]}), std::pair(vp, jc)) << text;
+  }
+}
+
+TEST(Ebu, JoinsExtensionBlocks) {
+  EXPECT_EQ(TextOf({{"One ", 0, 1},
+                    {"data", 0xFE},
+                    {"two\x8A", 1, 1},
+                    {"\x8A"
+                     "3 ",
+                     0xFF, 1},
+                    {"Next"}}),
+            "{\\an8}One two\r\n3");
+}
+
+TEST(Ebu, ContinuesLongTextInExtensionBlocks) {
+  const std::string x111(111, 'x');
+  const WideString text = stringToWide(x111) + u"é" + WideString(109, u'y') + u" z";
+  const std::string file =
+      Write<Ebu>(Cues{{1000, 2000, text}, {1000, 2000, WideString(112, u'w')}});
+  EXPECT_EQ(file.substr(238, 10), "0000400002");
+  EXPECT_EQ(file.substr(1024), File({}, {{x111, 0, 22},
+                                         {"\xC2"
+                                          "e" +
+                                              std::string(109, 'y') + " ",
+                                          1, 22},
+                                         {"z", 0xFF, 22},
+                                         {.Text = std::string(112, 'w'), .Vp = 22, .Sn = 1}})
+                                   .substr(1024));
+  EXPECT_EQ(Read<Ebu>(file).at(0).Text, text);
+}
+
+TEST(Ebu, WritesNothingThatItCannotNumber) {
+  const auto blockCount = [](std::size_t cueCount, std::size_t length) {
+    const std::string file = Write<Ebu>(Cues(cueCount, {0, 1, WideString(length, u'x')}));
+    return file.empty() ? 0 : (file.size() - 1024) / 128;
+  };
+  EXPECT_EQ(blockCount(65'536, 1), 65'536U);
+  EXPECT_EQ(blockCount(65'537, 1), 0U);
+  EXPECT_EQ(blockCount(1, 241 * 112), 241U);
+  EXPECT_EQ(blockCount(1, 241 * 112 + 1), 0U);
+  EXPECT_EQ(blockCount(500, 200 * 112), 0U);
+}
+
+TEST(Ebu, CodesCharactersByTheTableThatTheHeaderNames) {
+  const struct {
+    std::string Cct;
+    WideString Text;
+    std::string Bytes;
+  } cases[] = {{"00", u"ŷâģı",
+                "\xC3y\xC3"
+                "a\xC2g\xC7i"},
+               {"00", u"♪’Æøß\u00A0´$", "\xD5\xB9\xE1\xF9\xFB\xA0\xC2 $"},
+               {"05", u"Søren Ö", "S\xF9ren \xC8O"},
+               {"01", u"Дом Т", "\xB4\xDE\xDC \xC2"},
+               {"02", u"سلام", "\xD3\xE4\xC7\xE5"},
+               {"03", u"Γειά", "\xC3\xE5\xE9\xDC"},
+               {"04", u"שלום", "\xF9\xEC\xE5\xED"}};
+  for (const auto& [cct, text, bytes] : cases) {
+    EXPECT_EQ(FieldOf(text, {.Cct = cct}), bytes);
+    EXPECT_EQ(TextOf({{bytes}}, {.Cct = cct}), krStr_wchar_to_UTF8(text));
+  }
+  EXPECT_EQ(FieldOf(u"Д😀\x8A\x01\tĐ Ã©"),
+            "???? \xE2 \xC2"
+            "e");
+  EXPECT_EQ(FieldOf(u"éâ", {.Cct = "01"}), "??");
+  EXPECT_EQ(TextOf({{"\xC2x\xC9y\xCBg\xF5\xD8\xC2"}}), "xyģı\uFFFD");
+}
+
+TEST(Ebu, TurnsMarkupIntoControlCodesAndBack) {
+  EXPECT_EQ(FieldOf(u"{\\an8}<U>x</U> <b>y</b>{z}\r\n<i>w</i>"), "\x82x\x83 y\x8A\x80w\x81");
+  EXPECT_EQ(FieldOf(u"{\\an8 never closed"), "{\\an8 never closed");
+  EXPECT_EQ(TextOf({{"\x82x\x83\x1F\x84\x0A\x8A\x8A\x80y\x81\x8A\x8Fz"}}), "<u>x</u>\r\n<i>y</i>");
+}
+
+TEST(Ebu, BoxesColouredTeletextRows) {
+  const Gsi teletext{.Dsc = "1"};
+  EXPECT_EQ(FieldOf(u"w\r\n<font color=\"Red\">x</font>\r\n<font color='#00FFFF'>y\r\nz", teletext),
+            "w\n\n\x8A\x8A\r\1\v\vx\n\n\x8A\x8A\r\6\v\vy\n\n\x8A\x8A\r\1\v\vz\n\n\x8A");
+  const std::pair<WideString, int> colors[] = {{u"green", 2},  {u"FF8000", 1}, {u"818181", 0},
+                                               {u"828282", 7}, {u"orange", 0}, {u"f00", 0}};
+  for (const auto& [name, code] : colors) {
+    EXPECT_EQ(FieldOf(u"<font color=" + name + u">x", teletext)[1], code) << wideToString(name);
+  }
+}
+
+TEST(Ebu, ColoursACueByTheLastCodeOfItsFirstBlock) {
+  const std::pair<std::string, Color> cases[] = {{"\r\3\v\vx", Color::Yellow},
+                                                 {"\3x\3\3", Color::White},
+                                                 {"\x13x", Color::Yellow},
+                                                 {"x\1xx\4x\x08", Color::Blue}};
+  for (const auto& [bytes, color] : cases) {
+    EXPECT_EQ(Load<Ebu>(File({}, {{bytes, 0}, {"x\2x"}}))->Paragraphs.at(0).FontColor, color);
+  }
+}
+
+}  // namespace
+}  // namespace mivo::test

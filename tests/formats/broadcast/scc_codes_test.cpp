@@ -1,0 +1,90 @@
+#include "formats/broadcast/scc_codes.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/numbers.h"
+#include "platform/unicode.h"
+
+namespace mivo::Scc {
+namespace {
+
+WideString DigitsOf(char16_t character) {
+  const auto [byte, pair] = TextToCode(character);
+  WideString digits;
+  if (byte != 0) AppendHex(digits, byte, 2);
+  if (pair != 0) AppendHex(digits, pair, 4);
+  return wStrToLower(digits);
+}
+
+TEST(SccCodes, SendsEachCharacterByItsFirstCode) {
+  const std::pair<char16_t, TextView> cases[] = {
+      {u'c', u"e3"},     {u'\'', u"a7"},    {u'-', u"ad"},     {u'"', u"a2"},
+      {u'é', u"dc"},     {u'■', u"7f"},     {u'♪', u"9137"},   {u'\u00A0', u"91b9"},
+      {u'Á', u"c19220"}, {u'¡', u"a192a7"}, {u'Ô', u"4f92ba"}, {u'»', u"3e92bf"},
+      {u'Ø', u"4f13ba"}, {u'┏', u"4613bc"}, {u'~', u"ad132f"}, {u'|', u"ec13ae"},
+      {u'€', u"20"},     {u'`', u"20"},     {u'\0', u"20"}};
+  for (const auto& [character, digits] : cases) {
+    EXPECT_EQ(wideToString(DigitsOf(character)), wideToString(digits));
+  }
+}
+
+TEST(SccCodes, ReadsBackEveryCharacterThatHasACode) {
+  int count = 0;
+  for (char16_t character = 1; character != 0; ++character) {
+    if (character != u' ' && DigitsOf(character) == u"20") continue;
+    EXPECT_EQ(CodeToText(DigitsOf(character)), character);
+    ++count;
+  }
+  EXPECT_EQ(count, 96 + 16 + 64 - 6);  // six extended codes repeat a character
+}
+
+TEST(SccCodes, ReadsOnlySomeCodesWithoutTheirParity) {
+  const std::pair<TextView, char16_t> cases[] = {
+      {u"63", u'c'},   {u"7b", u'ç'},     {u"41", 0},     {u"80", 0},      {u"113a", u'è'},
+      {u"913a", u'è'}, {u"11ba", 0},      {u"1139", 0},   {u"9139", 0},    {u"9220", u'Á'},
+      {u"1220", 0},    {u"C19220", u'Á'}, {u"c29220", 0}, {u"1337", u'|'}, {u"", 0},
+      {u"2", 0},       {u"2x", 0}};
+  for (const auto& [digits, character] : cases) {
+    EXPECT_EQ(CodeToText(digits), character) << wideToString(digits);
+  }
+}
+
+TEST(SccCodes, DecodesControlWords) {
+  using enum TextStyle;
+  const std::pair<Word, ControlCodeInfo> cases[] = {{0x9420, {}},
+                                                    {0x97AD, {}},
+                                                    {0x10A2, {}},
+                                                    {0x97AE, {Color::Black}},
+                                                    {0x1F2F, {Color::Black, Underlined}},
+                                                    {0x91A2, {Color::Green}},
+                                                    {0x19AD, {Color::Magenta, Underlined}},
+                                                    {0x91AE, {Color::Empty, Italic}},
+                                                    {0x912F, {Color::Empty, ItalicUnderlined}},
+                                                    {0x9470, {Color::White, Plain, 15}},
+                                                    {0x1350, {Color::White, Plain, 12}},
+                                                    {0x137F, {Color::White, Underlined, 13}},
+                                                    {0x10C8, {Color::Red, Plain, 11}},
+                                                    {0x1CCE, {Color::White, Italic, 14}},
+                                                    {0x91D0, {Color::White, Plain, 1}}};
+  for (const auto& [word, expected] : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << word);
+    const ControlCodeInfo info = DecodeControlCode(word, CaptionMode::PopOn).value();
+    EXPECT_EQ(info.ForegroundColor, expected.ForegroundColor);
+    EXPECT_EQ(info.Style, expected.Style);
+    EXPECT_EQ(info.Row, expected.Row);
+  }
+  EXPECT_EQ(DecodeControlCode(0x91D0, CaptionMode::RollUp3)->Row, 3);
+  for (const int characters : {0xC8E9, 0x9137, 0x9220, 0x13BF, 0x8080}) {
+    EXPECT_FALSE(DecodeControlCode(static_cast<Word>(characters), CaptionMode::PopOn));
+  }
+}
+
+TEST(SccCodes, HasAMidRowCodeOnlyForTheOpaqueColours) {
+  EXPECT_EQ(ColorToMidRowCode(Color::Green), 0x91A2);
+  EXPECT_EQ(ColorToMidRowCode(Color::Cyan), 0x9126);
+  EXPECT_EQ(ColorToMidRowCode(Color::Magenta), 0x912C);
+  EXPECT_EQ(ColorToMidRowCode(Color::FromArgb(0x80008000)), 0x9120);
+}
+
+}  // namespace
+}  // namespace mivo::Scc

@@ -1,0 +1,100 @@
+#include "formats/broadcast/scc.h"
+#include "support/formats.h"
+
+namespace mivo::test {
+namespace {
+
+using SccFormat = ScenaristClosedCaptions;
+
+std::vector<Color> ColorsOf(std::string_view file) {
+  std::vector<Color> colors;
+  const Subtitle subtitle = Load<SccFormat>(file).value();
+  for (const Paragraph& cue : subtitle.Paragraphs) colors.push_back(cue.FontColor);
+  return colors;
+}
+
+TEST(SccReader, TimesPaintOnCaptionsByTheirWords) {
+  EXPECT_EQ(Read<SccFormat>("Scenarist_SCC V1.0\n\n"
+                            "00:00:00:26\t942c 942c 9429 9429 9476 9476 9723 9723 9120 c8e9\n\n"
+                            "00:00:03:00\t942c 942c\n"
+                            "00:00:04:00\t9429 942c d9ef 942f\n"
+                            "00:00:05:00\t9429 c180\n"),
+            (Cues{{967, 3033, u"Hi"}, {4000, 4100, u"Yo"}, {5000, 6066, u"A"}}));
+}
+
+TEST(SccReader, EndsAPopOnCaptionWhenItIsErasedReplacedOrLast) {
+  EXPECT_EQ(Read<SccFormat>("00:00:01:00\t9420 9420 94ae 94ae 9470 9470 c8e9 942f 942f\n"
+                            "00:00:03:00\t942c 942c\n"
+                            "00:00:04:00\t9420 c2c2 94ae c180 942f\n"
+                            "00:00:05:00\t9420 9420 94ae 94ae 9470 9470 d9ef 942f 942f\n"),
+            (Cues{{1266, 3033, u"Hi"}, {4133, 5266, u"A"}, {5266, 6300, u"Yo"}}));
+  EXPECT_EQ(Read<SccFormat>("00:00:01:00\t9420 c180 942f\n00:00:02:00\t9429\n"),
+            (Cues{{1066, 2000, u"A"}}));
+}
+
+TEST(SccReader, MakesACueOfEachRollUpRow) {
+  EXPECT_EQ(Read<SccFormat>("00:00:10:00\t9425 9425 94ad 94ad 946e 946e c8e9\n"
+                            "00:00:12:00\t94a7 94a7 94ad 94ad 9470 9470 d9ef\n"),
+            (Cues{{10033, 12033, u"<i>Hi</i>"}, {12033, 13266, u"Yo"}}));
+}
+
+TEST(SccReader, RebuildsTextInEitherMemory) {
+  const std::pair<std::string, WideString> cases[] = {
+      {"c180 9220 9220", u"Á"},
+      {"4f80 13ba 13ba", u"Ø"},
+      {"91ae 9220", u"<i>Á</i>"},
+      {"91b3 91b3 91b3 a180 92a7 92a7", u"¿¡"},
+      {"9137 9137 8080 9137", u"♪♪"},
+      {"C8E9 20 2c61 2C52 2cf2 2c20 c1 xyz c2c", u"Hi ar, AB"},
+      {"c180 91b9 91b9 c280", u"A B"},
+      {"91ae 91ae c8e9 97a1 c180 9120 9120 20c2", u"<i>HiA</i> B"},
+      {"91ae c180 91a1 c280", u"<i>AB</i>"},
+      {"94d0 94d0 c8e9 9470 9470 20d9 ef80 94d0 c180", u"Hi\r\nYoA"},
+      {"2020 94ce c180 9470 91ae c280", u"<i>A\r\nB</i>"}};
+  for (const auto& [words, text] : cases) {
+    for (const std::string& line : {"9429 " + words, "9420 " + words + " 942f"}) {
+      const Cues cues = Read<SccFormat>("00:00:01:00\t" + line);
+      ASSERT_EQ(cues.size(), 1U) << line;
+      EXPECT_EQ(krStr_wchar_to_UTF8(cues[0].Text), krStr_wchar_to_UTF8(text)) << line;
+    }
+  }
+}
+
+TEST(SccReader, GivesEachCueItsOwnColour) {
+  EXPECT_EQ(ColorsOf("00:00:01:00\t9429 9470 91a8 91ae c180 9120 942c\n"
+                     "00:00:02:00\t9429 c180\n"
+                     "00:00:03:00\t9425 9462 c180\n"
+                     "00:00:04:00\t9420 9464 c180 942c 942f\n"
+                     "00:00:05:00\t9420 9468 c180\n"),
+            (std::vector{Color::Red, Color::White, Color::Green, Color::Blue}));
+}
+
+TEST(SccReader, TakesOnlyLinesWithItsOwnTimeCodes) {
+  const struct {
+    std::string Opening;
+    double NonDropMs;
+    double DropMs;
+  } cases[] = {{" 00:00:01:45\t", 1999, -1},  {"00:00:01;15\t", -1, 1500},
+               {"00:00:01,15\t", 1500, 1500}, {"1000:00:00:00\t", 3.6e9, -1},
+               {"00:00:01:15 \t", -1, -1},    {"00:00:0x:15\t", -1, -1},
+               {":00:01:15\t", -1, -1}};
+  const auto start = [](const Cues& cues) { return cues.empty() ? -1 : cues[0].StartMs; };
+  for (const auto& [opening, nonDropMs, dropMs] : cases) {
+    const std::string file = opening + "9429 c180";
+    EXPECT_EQ(start(Read<SccFormat>(file)), nonDropMs) << opening;
+    EXPECT_EQ(start(Read<ScenaristClosedCaptionsDropFrame>(file)), dropMs) << opening;
+  }
+}
+
+TEST(SccReader, NotesTheFirstCaptionLineEvenOfAFileItRefuses) {
+  for (const std::string words : {"8080", "942c"}) {
+    CurrentSettings().FirstCaptionMs = -1;
+    EXPECT_FALSE(Load<SccFormat>("00:00:01:00\t\n00:00:02:00\t" + words + "\n00:00:03:00\t8080"));
+    EXPECT_EQ(CurrentSettings().FirstCaptionMs, 2000);
+  }
+  EXPECT_TRUE(Load<SccFormat>("00:00:05:00\t94A7 C180"));
+  EXPECT_EQ(CurrentSettings().FirstCaptionMs, 2000);
+}
+
+}  // namespace
+}  // namespace mivo::test

@@ -1,0 +1,108 @@
+#include "formats/broadcast/scc.h"
+#include "formats/broadcast/scc_layout.h"
+#include "support/formats.h"
+
+namespace mivo::test {
+namespace {
+
+using SccFormat = ScenaristClosedCaptions;
+
+// What the caption line of a cue holds after the commands that open it.
+std::string WordsOf(TextView text) {
+  const std::string file = Write<SccFormat>(Cues{{1000, 3000, WideString(text)}});
+  const std::size_t start = file.find("9429 9429 ") + 10;
+  return file.substr(start, file.find('\r', start) - start);
+}
+
+// The time codes of the file's lines, those of erase lines with an "x" behind them.
+std::string TimesOf(const Cues& cues) {
+  const std::string file = Write<SccFormat>(cues);
+  std::string times;
+  for (std::size_t tab = 0; (tab = file.find('\t', tab + 1)) != std::string::npos;) {
+    times += file.substr(tab - 11, 11) + (file[tab + 10] == '\r' ? "x " : " ");
+  }
+  return times;
+}
+
+TEST(SccWriter, WritesAPaintOnCaptionAndItsErasure) {
+  const Cues cues = {{1000, 3000, u"Hi"}};
+  EXPECT_EQ(Write<SccFormat>(cues),
+            "Scenarist_SCC V1.0\r\n\r\n"
+            "00:00:00:26\t942c 942c 9429 9429 9476 9476 9723 9723 9120 c8e9\r\n\r\n"
+            "00:00:03:00\t942c 942c\r\n\r\n");
+
+  Subtitle red = MakeSubtitle(cues);
+  red.Paragraphs[0].FontColor = Color::Red;
+  CurrentSettings().SccHeaderTimecodeTag = true;
+  CurrentSettings().FrameRate = 25;
+  EXPECT_EQ(Write<ScenaristClosedCaptionsDropFrame>(red),
+            "Scenarist_SCC V1.0\tP\r\n\r\n"
+            "00:00:00;21\t942c 942c 9429 9429 9476 9476 9723 9723 91a8 c8e9\r\n\r\n"
+            "00:00:03;00\t942c 942c\r\n\r\n");
+}
+
+TEST(SccWriter, KeepsTimeCodesWithinTheDayAndTheSecond) {
+  EXPECT_EQ(TimesOf({{100, 999, u"A"}}), "00:00:00:00 00:00:00:29x ");
+  EXPECT_EQ(TimesOf({{-500, 90000000, u"A"}}), "00:00:00:00 01:00:00:00x ");
+}
+
+TEST(SccWriter, NeverErasesTheNextCaption) {
+  const auto withGap = [](double gapMs) {
+    return TimesOf({{0, 2000, u"A"}, {2000 + gapMs, 5000, u"B"}});
+  };
+  EXPECT_EQ(withGap(-1000), "00:00:00:00 00:00:00:26 00:00:05:00x ");
+  EXPECT_EQ(withGap(101), "00:00:00:00 00:00:01:29 00:00:05:00x ");
+  EXPECT_EQ(withGap(133), "00:00:00:00 00:00:02:00 00:00:05:00x ");
+  EXPECT_EQ(withGap(134), "00:00:00:00 00:00:02:00x 00:00:02:00 00:00:05:00x ");
+  CurrentSettings().FrameRate = 50;  // a lead of only 80 ms
+  EXPECT_EQ(withGap(100), "00:00:00:00 00:00:02:01 00:00:05:00x ");
+  EXPECT_EQ(withGap(101), "00:00:00:00 00:00:02:00x 00:00:02:01 00:00:05:00x ");
+}
+
+TEST(SccWriter, CentresRowsAndPacksCharacters) {
+  const std::pair<TextView, std::string> cases[] = {
+      {u"", ""},
+      {u"Hello\r\nWorld",
+       "94d6 94d6 97a1 97a1 9120 c8e5 ecec ef80 9476 9476 97a1 97a1 9120 57ef f2ec 6480"},
+      {u"AB\r\nC\r\n DEFGHIJ \r\nK",
+       "13d6 13d6 9723 9723 9120 c1c2  1376 1376 9723 9723 9120 4380 "
+       "94d6 94d6 9120 c445 46c7 c849 4a80 9476 9476 9723 9723 9120 cb80"},
+      {u"Ñandú", "9476 9476 97a1 97a1 9120 fd61 6e64 e080"},
+      {u"ÁxÁ", "9476 9476 97a2 97a2 9120 80c1 9220 f8c1 9220"},
+      {u"x®€", "9476 9476 97a2 97a2 9120 f880 91b0 2080"},
+      {u"♪♪", "9476 9476 9723 9723 9120 9137 8080 9137"},
+      {u"<i>A</i>", "9476 9476 9120 91ae 91ae c180 9120 9120"},
+      {u"<i>A\r\nB</i>",
+       "94d6 94d6 97a2 97a2 9120 91ae 91ae c180 9476 9476 97a1 97a1 9120 91ae 91ae c280 9120 9120"},
+      {u"</i>", "9476 9476 97a2 97a2 9120 bc2f e93e"}};
+  for (const auto& [text, words] : cases) EXPECT_EQ(WordsOf(text), words);
+}
+
+TEST(SccWriter, SendsNoMarkupToAir) {
+  EXPECT_EQ(WordsOf(u"{\\an8}<font color=\"red\"><b>Not too long</b> <I>to fit</I></font>"),
+            WordsOf(u"Not too long <i>to fit</i>"));
+  EXPECT_EQ(Scc::KeepOnlyItalics(u"{sighs} a < b"), u"{sighs} a < b");
+}
+
+TEST(SccWriter, FitsTextToFourRowsOf32) {
+  const auto repeat = [](TextView text, int count) {
+    WideString result;
+    while (count-- > 0) result += text;
+    return result;
+  };
+  const WideString row = u"seven77 seven77 seven77 eight888";
+  const WideString x32(32, u'x');
+  const std::pair<WideString, WideString> cases[] = {
+      {repeat(row + u"\r\n", 4), repeat(row + u"\r\n", 4)},
+      {u"a\r\nb\r\nc\r\nd\r\ne", u"a b c\r\nd e"},
+      {WideString(40, u'x'), WideString(19, u'x') + u"-\r\n" + WideString(21, u'x')},
+      {repeat(row + u" ", 2) + u"end", repeat(row + u"\r\n", 2) + u"end"},
+      {repeat(row + u" ", 6), repeat(row + u"\r\n", 3) + row},
+      {u"a " + x32 + u"yy" + repeat(u" b", 20), u"a\r\n" + x32}};
+  for (const auto& [text, fitted] : cases) {
+    EXPECT_EQ(wideToString(Scc::FitText(text)), wideToString(fitted));
+  }
+}
+
+}  // namespace
+}  // namespace mivo::test
