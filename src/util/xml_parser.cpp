@@ -21,6 +21,13 @@ struct Section {
 constexpr Section kOpaqueSections[] = {
     {"<?", "?>"}, {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<!", ">"}};
 
+constexpr std::string_view kReferences[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#"};
+constexpr std::string_view kInlineNames[] = {"span", "i", "b", "u", "font"};
+
+bool IsOpaque(std::string_view markup) {
+  return markup.starts_with("<!") || markup.starts_with("<?");
+}
+
 // tinyxml2 searches all the rest of a text for the ";" of every "&#".
 bool HasRunawayReference(std::string_view text) {
   constexpr std::size_t kLongestReference = 16;
@@ -32,7 +39,7 @@ bool HasRunawayReference(std::string_view text) {
 
 // The length of the markup that the text begins with; kNone when it is unfinished or hostile.
 std::size_t MarkupLength(std::string_view text) {
-  if (text.starts_with("<!") || text.starts_with("<?")) {
+  if (IsOpaque(text)) {
     const Section& section = *std::ranges::find_if(
         kOpaqueSections, [text](const Section& row) { return text.starts_with(row.Open); });
     const std::size_t close = text.find(section.Close, section.Open.size());
@@ -48,25 +55,72 @@ std::size_t MarkupLength(std::string_view text) {
   return kNone;
 }
 
-// tinyxml2 drops text that is only white space, which would run "<b>a</b> <i>b</i>" together.
-// It keeps a character reference, so the first blank of such a gap is written as one.
-std::optional<std::string> ProtectBlanks(std::string_view text) {
-  std::string result;
-  std::size_t copied = 0;
-  for (std::size_t at = 0;;) {
-    const std::size_t length = MarkupLength(text.substr(at));
-    if (length == kNone) return std::nullopt;
-    const std::size_t gapStart = at + length;
-    at = text.find('<', gapStart);
-    if (at == kNone) return std::move(result.append(text.substr(copied)));
-    const std::string_view gap = text.substr(gapStart, at - gapStart);
-    if (HasRunawayReference(gap)) return std::nullopt;
-    const bool afterDeclaration = text[gapStart - 2] == '?';
-    if (gap.empty() || afterDeclaration || gap.find_first_not_of(" \t") != kNone) continue;
-    result.append(text.substr(copied, gapStart - copied)).append(gap[0] == ' ' ? "&#32;" : "&#9;");
-    copied = gapStart + 1;
-  }
+// Whether the text begins with a start or end tag of the kind that stands within a line of a cue.
+bool IsInlineTag(std::string_view text) {
+  text.remove_prefix(text.starts_with("</") ? 2 : 1);
+  return std::ranges::any_of(kInlineNames, [text](std::string_view name) {
+    return text.size() > name.size() && text.starts_with(name) &&
+           (text[name.size()] == '>' || text[name.size()] == ' ');
+  });
 }
+
+// Whether the text between two tags is only white space, and part of the content.
+bool IsBlankContent(std::string_view tagBefore, std::string_view gap, std::string_view after) {
+  const std::size_t other = gap.find_first_not_of(" \t");
+  if (other == kNone) return !gap.empty() && !tagBefore.ends_with("?>");
+  return IsInlineTag(tagBefore) && IsInlineTag(after) && gap.find_first_not_of(" \t\n") == kNone;
+}
+
+// Rewrites what tinyxml2 would lose or garble.
+class Preparation {
+ public:
+  explicit Preparation(std::string_view text) : text_(text), ampersand_(text.find('&')) {}
+
+  /// Nothing for a text that is unfinished or hostile.
+  std::optional<std::string> Run() && {
+    for (std::size_t at = 0;;) {
+      const std::size_t length = MarkupLength(text_.substr(at));
+      if (length == kNone) return std::nullopt;
+      const std::string_view markup = text_.substr(at, length);
+      const std::size_t gapStart = at + length;
+      at = text_.find('<', gapStart);
+      if (IsOpaque(markup) && ampersand_ < gapStart) ampersand_ = text_.find('&', gapStart);
+      EscapeStrayAmpersands(at);
+      if (at == kNone) return std::move(result_.append(text_.substr(copied_)));
+      const std::string_view gap = text_.substr(gapStart, at - gapStart);
+      if (HasRunawayReference(gap)) return std::nullopt;
+      if (IsBlankContent(markup, gap, text_.substr(at))) KeepBlanks(gapStart);
+    }
+  }
+
+ private:
+  void Replace(std::size_t at, std::string_view replacement) {
+    result_.append(text_.substr(copied_, at - copied_)).append(replacement);
+    copied_ = at + 1;
+  }
+
+  // tinyxml2 drops text that is only white space, which would run "<b>a</b> <i>b</i>" together.
+  // It keeps a character reference, so the first blank of such a gap is written as one.
+  void KeepBlanks(std::size_t at) {
+    Replace(at, text_[at] == ' ' ? "&#32;" : text_[at] == '\t' ? "&#9;" : "&#10;");
+  }
+
+  // tinyxml2 accepts an "&" that begins no reference, but after a reference it leaves some other
+  // character in its place.
+  void EscapeStrayAmpersands(std::size_t end) {
+    for (; ampersand_ < end; ampersand_ = text_.find('&', ampersand_ + 1)) {
+      const auto follows = [this](auto start) {
+        return text_.substr(ampersand_).starts_with(start);
+      };
+      if (std::ranges::none_of(kReferences, follows)) Replace(ampersand_, "&amp;");
+    }
+  }
+
+  std::string_view text_;
+  std::size_t ampersand_;  // the next one that has not been looked at
+  std::size_t copied_ = 0;
+  std::string result_;
+};
 
 }  // namespace
 
@@ -76,7 +130,7 @@ std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
   if (!text.starts_with('<')) return nullptr;
 
-  const std::optional<std::string> prepared = ProtectBlanks(text);
+  const std::optional<std::string> prepared = Preparation(text).Run();
   if (!prepared) return nullptr;
   auto document = std::make_unique<XmlDocument>();
   const bool parsed = document->Parse(prepared->data(), prepared->size()) == tinyxml2::XML_SUCCESS;

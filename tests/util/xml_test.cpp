@@ -18,6 +18,17 @@ TEST(XmlParser, KeepsBlanksBetweenTagsOnOneLine) {
   EXPECT_EQ(AttributeView(document->RootElement(), "x"), "> <");
 }
 
+TEST(XmlParser, KeepsALineBreakBetweenInlineTags) {
+  const auto document = ParseDocument("<p>\n<i>a</i>\n <span x=''>b</span>\n<br/>\n<b>c</b>\n</p>");
+  EXPECT_EQ(CollectText(document->RootElement()), u"a\n bc");
+}
+
+TEST(XmlParser, ReadsAStrayAmpersandAsItself) {
+  const auto document = ParseDocument("<p x='&lt;R&D'>&#65; fish & chips&nbsp;<![CDATA[&]]>&</p>");
+  EXPECT_EQ(CollectText(document->RootElement()), u"A fish & chips&nbsp;&&");
+  EXPECT_EQ(AttributeView(document->RootElement(), "x"), "<R&D");
+}
+
 TEST(XmlParser, RefusesMalformedAndHostileDocuments) {
   std::string manyAttributes = "<a";
   for (int i = 0; i < 1000; ++i) manyAttributes += " x" + std::to_string(i) + "=''";
