@@ -15,6 +15,17 @@ bool BeginsWithAttribute(TextView text) {
   return ContainsChar(word, u'=') || TrimLeftCopy(text.substr(word.size())).starts_with(u'=');
 }
 
+// The value that follows an attribute's name, quoted or not; empty when there is none.
+TextView ValueAfterName(TextView rest) {
+  rest = TrimLeftCopy(rest);
+  if (!rest.starts_with(u'=')) return {};
+  rest = TrimLeftCopy(rest.substr(1));
+  if (rest.starts_with(u'"') || rest.starts_with(u'\'')) {
+    return TrimBothCopy(rest.substr(1, Find(rest, rest.front(), 1) - 1));
+  }
+  return FirstWord(rest);
+}
+
 std::optional<Tag> ReadTag(TextView text, std::size_t start, std::size_t end) {
   const TextView inside = text.substr(start + 1, end - start - 2);
   TextView body = TrimLeftCopy(inside);
@@ -41,6 +52,16 @@ std::optional<Tag> FindTag(TextView text, std::size_t from) {
     from = close;
   }
   return std::nullopt;
+}
+
+TextView TagAttribute(TextView text, const Tag& tag, TextView name) {
+  const TextView body = text.substr(tag.Start, tag.End - 1 - tag.Start);
+  for (std::size_t at = 1; at < body.size(); ++at) {
+    if (IsBlank(body[at - 1]) && StartsWithText(body.substr(at), name, Case::Ignored)) {
+      return ValueAfterName(body.substr(at + name.size()));
+    }
+  }
+  return {};
 }
 
 WideString EraseNamedTags(TextView text, std::initializer_list<TextView> names) {

@@ -27,6 +27,10 @@ struct Tag {
 /// no tag.
 std::optional<Tag> FindTag(TextView text, std::size_t from = 0);
 
+/// The value, without its quotes, that a tag of the text gives the attribute; empty when it gives
+/// none. The name may be in any letter case.
+TextView TagAttribute(TextView text, const Tag& tag, TextView name);
+
 /// The text without the opening and closing tags of these names, in any letter case.
 WideString EraseNamedTags(TextView text, std::initializer_list<TextView> names);
 

@@ -9,28 +9,6 @@ namespace {
 // Writers repeat a colour for every run, so an endless one would make their output quadratic.
 constexpr std::size_t kLongestColor = 32;
 
-// The value that follows an attribute's name, quoted or not; empty when there is none.
-TextView ValueAfterName(TextView rest) {
-  rest = TrimLeftCopy(rest);
-  if (!rest.starts_with(u'=')) return {};
-  rest = TrimLeftCopy(rest.substr(1));
-  if (rest.starts_with(u'"') || rest.starts_with(u'\'')) {
-    return TrimBothCopy(rest.substr(1, Find(rest, rest.front(), 1) - 1));
-  }
-  return rest.substr(0, std::ranges::find_if(rest, IsBlank) - rest.begin());
-}
-
-TextView ColorAttribute(TextView tagBody) {
-  constexpr TextView kName = u"color";
-  for (std::size_t at = 1; at < tagBody.size(); ++at) {
-    if (IsBlank(tagBody[at - 1]) && StartsWithText(tagBody.substr(at), kName, Case::Ignored)) {
-      const TextView value = ValueAfterName(tagBody.substr(at + kName.size()));
-      return value.size() <= kLongestColor ? value : TextView();
-    }
-  }
-  return {};
-}
-
 class OpenTags {
  public:
   RunStyle Style() const {
@@ -46,8 +24,8 @@ class OpenTags {
     } else if (!EqualsNoCase(tag.Name, TagNameFont)) {
       return EqualsNoCase(tag.Name, TagNameU);
     } else if (!tag.Closing) {
-      const TextView color = ColorAttribute(line.substr(tag.Start, tag.End - 1 - tag.Start));
-      colors_.push_back(color.empty() ? Style().FontColor : color);
+      const TextView color = TagAttribute(line, tag, u"color");
+      colors_.push_back(color.empty() || color.size() > kLongestColor ? Style().FontColor : color);
     } else if (!colors_.empty()) {
       colors_.pop_back();
     }
