@@ -17,6 +17,10 @@
 #include "formats/text/web_vtt.h"
 #include "formats/text/you_tube_sbv.h"
 #include "formats/text/you_tube_transcript.h"
+#include "formats/timedtext/flash_xml.h"
+#include "formats/timedtext/timed_text10.h"
+#include "formats/timedtext/timed_text200604.h"
+#include "formats/timedtext/you_tube_annotations.h"
 
 namespace mivo {
 namespace {
@@ -36,6 +40,8 @@ constexpr std::unique_ptr<SubtitleFormat> (*kRegistry[])() = {
     New<Csv2>,
     New<Csv3>,
     New<Ebu>,
+    New<FlashXml>,
+    New<ItunesTimedText>,
     New<Json>,
     New<JsonType2>,
     New<JsonType3>,
@@ -54,10 +60,17 @@ constexpr std::unique_ptr<SubtitleFormat> (*kRegistry[])() = {
     New<SubRip>,
     New<SubStationAlpha>,
     New<SwiftInterchange2>,
+    New<TimedText10>,
+    New<TimedText200604>,
+    New<TimedText200604ttml>,
+    New<TimedText200604xml>,
     New<WebVTT>,
+    New<YouTubeAnnotations>,
     New<YouTubeSbv>,
     New<YouTubeTranscript>,
     New<WebVTTWebVTT>,
+    New<SmpteTt2052>,
+    New<NetflixTimedText>,
 };
 // clang-format on
 

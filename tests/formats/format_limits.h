@@ -57,6 +57,15 @@ inline constexpr FormatLimits kFormatLimits[] = {
     {u"EBU STL", 40},  // its own 25 frames a second
 
     // Timed text
+    {u"Flash Xml", 1, kItalics},
+    {u"iTunes Timed Text", kFrame},
+    {u"Timed Text 1.0", kFrame},
+    {u"TT 2006-04 .dfxp", 1, kItalics},
+    {u"TT 2006-04 .ttml", 1, kItalics},
+    {u"TT 2006-04 .xml", 1, kItalics},
+    {u"YT Annotations", 1, kItalics},
+    {u"SMPTE-TT 2052", kFrame},
+    {u"Netflix Timed Text", kFrame},
 
     // Cinema and editing
 };

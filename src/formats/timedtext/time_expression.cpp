@@ -1,0 +1,212 @@
+#include "formats/timedtext/time_expression.h"
+
+#include <array>
+#include <cmath>
+#include <numeric>
+#include <string>
+
+#include "core/current_settings.h"
+#include "core/frame_time.h"
+#include "platform/unicode.h"
+#include "util/rounding.h"
+#include "util/text.h"
+
+namespace mivo::Ttml {
+namespace {
+
+using namespace Utility;
+
+constexpr double kLatestMs = 9e18;  // fits 64 bits, and sums of such times stay finite
+
+// The rates of a document
+
+// Documents bind the parameter namespace to "ttp", to a prefix of their own, or to none.
+WideString RootParameter(const XmlElement* root, std::string_view name) {
+  std::string_view value;
+  for (auto* attribute = root->FirstAttribute(); attribute != nullptr;
+       attribute = attribute->Next()) {
+    const std::string_view qualified = attribute->Name();
+    if (qualified.substr(qualified.find(':') + 1) != name || *attribute->Value() == '\0') continue;
+    if (value.empty() || qualified.starts_with("ttp:")) value = attribute->Value();
+  }
+  return FromUtf8(value);
+}
+
+double StatedFrameRate(const XmlElement* root) {
+  return wideToDouble(RootParameter(root, "frameRate"));
+}
+
+std::int64_t StatedTickRate(const XmlElement* root) {
+  return wideToLongLong(RootParameter(root, "tickRate"));
+}
+
+double StatedMultiplier(const XmlElement* root) {
+  const WideString text = RootParameter(root, "frameRateMultiplier");
+  const std::vector<TextView> terms = SplitAt(text, u' ', EmptyPieces::Drop);
+  if (terms.size() != 2 || wideToInt(terms[0]) <= 0 || wideToInt(terms[1]) <= 0) return 1;
+  return static_cast<double>(wideToInt(terms[0])) / wideToInt(terms[1]);
+}
+
+// The fraction that brings the next whole number down to the rate.
+std::string MultiplierText(double rate, std::int64_t wholeRate) {
+  if (std::abs(rate - static_cast<double>(wholeRate) * 1000 / 1001) < 0.005) return "1000 1001";
+  const std::int64_t denominator = wholeRate * 1000;
+  const auto numerator = std::max<std::int64_t>(std::llround(rate * 1000), 1);
+  const std::int64_t common = std::gcd(numerator, denominator);
+  return std::to_string(numerator / common) + ' ' + std::to_string(denominator / common);
+}
+
+void DeclareParameter(XmlElement* root, const char* name, const std::string& value) {
+  if (root->Attribute("xmlns:ttp") == nullptr) {
+    root->SetAttribute("xmlns:ttp", "http://www.w3.org/ns/ttml#parameter");
+  }
+  root->SetAttribute(name, value.c_str());
+}
+
+void DeclareFrameRate(XmlElement* root, double rate) {
+  rate = std::min<double>(rate, INT32_MAX);
+  const auto wholeRate = static_cast<std::int64_t>(std::ceil(rate));
+  DeclareParameter(root, "ttp:frameRate", std::to_string(wholeRate));
+  if (rate == std::ceil(rate)) return root->DeleteAttribute("ttp:frameRateMultiplier");
+  DeclareParameter(root, "ttp:frameRateMultiplier", MultiplierText(rate, wholeRate));
+}
+
+// Reading
+
+// The milliseconds of the digits after a decimal point, down to the nanosecond.
+double FractionMs(TextView text) {
+  std::int32_t nanoseconds = 0;
+  std::int32_t weight = 100'000'000;
+  for (const char16_t unit : text) {
+    if (!IsDigit(unit)) break;
+    nanoseconds += (unit - u'0') * weight;
+    weight /= 10;
+  }
+  return nanoseconds / 1e6;
+}
+
+double Decimal(TextView text, int decimalShift = 0) {
+  WideString number(text);
+  std::ranges::replace(number, u',', u'.');
+  return wideToDouble(number, decimalShift);
+}
+
+// Seconds that were printed from a double ("100.099999999999994") mean the whole millisecond.
+double SecondsToMs(TextView seconds) {
+  const double ms = Decimal(seconds, 3);
+  return std::abs(ms - std::round(ms)) < 1e-6 ? std::round(ms) : ms;
+}
+
+double TicksToMs(std::int64_t ticks, std::int64_t rate) {
+  const std::int64_t seconds = ticks / rate;
+  const double rest = static_cast<double>(ticks % rate) * 1000 / static_cast<double>(rate);
+  return static_cast<double>(seconds) * 1000 + std::trunc(rest);
+}
+
+double Milliseconds(TextView text, FourthField fourth, const TimeBase& base) {
+  if (text.ends_with(u"ms")) return Decimal(text);
+  if (text.ends_with(u's')) return SecondsToMs(text);
+  if (text.ends_with(u'm')) return SecondsToMs(text) * 60;
+  if (text.ends_with(u'h')) return SecondsToMs(text) * 3600;
+  if (text.ends_with(u't')) return TicksToMs(wideToLongLong(text), base.TickRate);
+  if (text.ends_with(u'f')) {
+    return RoundHalfUp(Decimal(text, 3) / base.FrameRate / base.FrameRateMultiplier);
+  }
+  const auto rate = fourth == FourthField::Frames ? std::optional(base.FrameRate) : std::nullopt;
+  return ReadClockTime(text, rate).Milliseconds;
+}
+
+TimeForm FormOf(TextView text, TimeForm otherwise) {
+  if (text.ends_with(u"ms")) return TimeForm::Milliseconds;
+  if (text.ends_with(u's')) return TimeForm::Seconds;
+  if (text.ends_with(u't')) return TimeForm::Ticks;
+  const bool exactClock =
+      text.size() == 12 && text[2] == u':' && text[5] == u':' && text[8] == u'.';
+  return exactClock ? TimeForm::ClockMilliseconds : otherwise;
+}
+
+// Writing
+
+// With the fewest decimals whose step divides the value exactly. Tenths have no exact double, so
+// most values get all 15.
+WideString FormatOffset(double value, double step, int decimals, TextView metric) {
+  constexpr int kMostDecimals = 15;
+  for (; decimals < kMostDecimals && std::fmod(value, step) != 0; ++decimals) step /= 10;
+  return doubleToWStr(value, decimals).append(metric);
+}
+
+// Reading truncates, so ticks finer than a millisecond are rounded up.
+WideString FormatTicks(std::int64_t ms, std::int64_t rate) {
+  const std::int64_t seconds = ms / 1000;
+  const double rest = static_cast<double>(ms % 1000) * static_cast<double>(rate) / 1000;
+  const double ticks = static_cast<double>(seconds) * static_cast<double>(rate) +
+                       (rate >= 1000 ? std::ceil(rest) : RoundHalfUp(rest));
+  return intToWStr(SaturatingCast<std::int64_t>(ticks)) + u't';
+}
+
+// Frame numbers run up to the stated rate, so a multiplier counts only while it leaves as many.
+double CountedFrameRate(const TimeBase& base) {
+  const double effective = base.FrameRate * base.FrameRateMultiplier;
+  return std::ceil(effective) == base.FrameRate ? effective : base.FrameRate;
+}
+
+}  // namespace
+
+TimeBase TimeBase::Of(const XmlElement* root) {
+  const double frameRate = StatedFrameRate(root);
+  const std::int64_t tickRate = StatedTickRate(root);
+  const bool stated = IsUsableFrameRate(frameRate);
+  return {stated ? frameRate : CurrentSettings().FrameRate, stated ? StatedMultiplier(root) : 1,
+          tickRate > 0 ? tickRate : kDefaultTickRate};
+}
+
+TimeCode ReadClockTime(TextView text, std::optional<double> frameRate) {
+  const std::vector<TextView> pieces = SplitAtAny(text, u":.,");
+  const std::size_t count = std::min<std::size_t>(pieces.size(), 4);
+  const TextView last = pieces[count - 1];
+  const bool decimal = count > 1 && text[last.data() - text.data() - 1] != u':';
+  const std::size_t wholeFields = decimal || count == 4 ? count - 1 : count;
+
+  std::array<std::int64_t, 3> hms{};
+  std::transform(pieces.data(), pieces.data() + wholeFields, hms.end() - wholeFields, wideToInt);
+  ClockTime clock{hms[0], hms[1], hms[2]};
+  if (decimal) return {clock.ToTimeCode().Milliseconds + FractionMs(last)};
+  if (count == 4) clock.Fraction = wideToInt(last);
+  return frameRate ? FromFrameClock(clock, *frameRate) : clock.ToTimeCode();
+}
+
+TimeCode ReadTimeExpression(TextView text, FourthField fourth, const TimeBase& base) {
+  return {std::clamp(Milliseconds(TrimBothCopy(text), fourth, base), -kLatestMs, kLatestMs)};
+}
+
+TimeCode ParseTimeExpression(TextView text, FourthField fourth, const TimeBase& base) {
+  TimeExpressionMode = FormOf(TrimBothCopy(text), TimeExpressionMode);
+  return ReadTimeExpression(text, fourth, base);
+}
+
+WideString FormatTimeExpression(TimeCode time, const TimeBase& base) {
+  const double ms = time.Clamped().Milliseconds;
+  switch (TimeExpressionMode) {
+    case TimeForm::Seconds:
+      return FormatOffset(ms / 1000, 0.1, 1, u"s");
+    case TimeForm::Milliseconds:
+      return FormatOffset(ms, 1, 0, u"ms");
+    case TimeForm::Ticks:
+      return FormatTicks(time.Clamped().WholeMs(), base.TickRate);
+    case TimeForm::ClockMilliseconds:
+      return ClockTime::Of(time).Format(u'.', 3);
+    case TimeForm::Frames:
+      break;
+  }
+  return FormatFrameTimeCode(time, CountedFrameRate(base));
+}
+
+void DeclareTimeBase(XmlElement* root) {
+  if (TimeExpressionMode == TimeForm::Frames && !IsUsableFrameRate(StatedFrameRate(root))) {
+    DeclareFrameRate(root, CurrentSettings().FrameRate);
+  } else if (TimeExpressionMode == TimeForm::Ticks && StatedTickRate(root) <= 0) {
+    DeclareParameter(root, "ttp:tickRate", std::to_string(kDefaultTickRate));
+  }
+}
+
+}  // namespace mivo::Ttml

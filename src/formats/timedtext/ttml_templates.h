@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The documents without cues that the writers start from, as UTF-8 text. Rates in them come from
+// the current settings.
+
+namespace mivo::Ttml {
+
+inline constexpr const char* kCea608Namespace =
+    "http://www.smpte-ra.org/schemas/2052-1/2010/smpte-tt#cea608";
+
+std::string PlainTemplate();
+std::string ItunesTemplate();
+std::string NetflixTemplate();
+std::string SmpteTemplate();
+std::string Draft2006Template();
+
+}  // namespace mivo::Ttml

@@ -1,0 +1,141 @@
+#include "formats/timedtext/ttml_writer.h"
+
+#include <map>
+
+#include "formats/timedtext/time_expression.h"
+#include "formats/timedtext/ttml_skeleton.h"
+#include "util/text.h"
+#include "util/xml_content.h"
+#include "util/xml_printer.h"
+
+namespace mivo::Ttml {
+namespace {
+
+using XmlUtil::SetAttribute;
+
+constexpr std::size_t kPositionTagLength = 6;
+
+bool HasPositionTag(TextView text) {
+  return text.starts_with(u"{\\an") && Utility::HasAt(text, kPositionTagLength - 1, u'}');
+}
+
+bool IsAtTop(TextView text) { return HasPositionTag(text) && Utility::IsOneOf(text[4], u"789"); }
+
+// A cue that is nothing but a position tag keeps it.
+TextView WithoutPositionTag(TextView text) {
+  const bool removed = HasPositionTag(text) && text.size() > kPositionTagLength;
+  return removed ? text.substr(kPositionTagLength) : text;
+}
+
+struct LanguageGroup {
+  WideString Language;
+  std::vector<const Paragraph*> Cues;
+};
+
+// The cues that have a language, grouped by it, in the order in which the languages first appear.
+std::vector<LanguageGroup> CollectLanguages(const Subtitle& subtitle) {
+  std::vector<LanguageGroup> groups;
+  std::map<WideString, std::size_t> positions;
+  for (const Paragraph& cue : subtitle.Paragraphs) {
+    if (cue.Language.empty()) continue;
+    const auto [entry, isNew] =
+        positions.try_emplace(wStrToLower(Utility::TrimBothCopy(cue.Language)), groups.size());
+    if (isNew) groups.push_back({entry->first, {}});
+    groups[entry->second].Cues.push_back(&cue);
+  }
+  return groups;
+}
+
+class Writer {
+ public:
+  Writer(const Subtitle& subtitle, const Profile& profile)
+      : subtitle_(subtitle),
+        profile_(profile),
+        skeleton_(profile.UsesHeader ? subtitle.HeaderText : TextView(), profile.Template),
+        topRegion_(IfDefined(profile.TopRegion)),
+        bottomRegion_(IfDefined(profile.BottomRegion)) {}
+
+  WideString Write() && {
+    XmlElement* root = skeleton_.Document().RootElement();
+    if (!subtitle_.Paragraphs.empty()) DeclareTimeBase(root);
+    base_ = TimeBase::Of(root);
+    for (const Paragraph& cue : subtitle_.Paragraphs) {
+      if (profile_.GroupsByLanguage && !cue.Language.empty()) continue;
+      AddParagraphElement(skeleton_.Container(), cue);
+    }
+    if (profile_.GroupsByLanguage) AddLanguageDivs();
+    return XmlUtil::DocumentToUtf8Text(skeleton_.Document(), "p");
+  }
+
+ private:
+  const char* IfDefined(const char* region) const {
+    return region != nullptr && skeleton_.HasRegion(region) ? region : nullptr;
+  }
+
+  void AddLanguageDivs() {
+    XmlElement* container = skeleton_.Container();
+    const std::vector<LanguageGroup> groups = CollectLanguages(subtitle_);
+    for (const auto& [language, cues] : groups) {
+      XmlElement* div = XmlUtil::AppendElement(container->Parent(), "div");
+      SetAttribute(div, "xml:lang", language);
+      for (const Paragraph* cue : cues) AddParagraphElement(div, *cue);
+    }
+    if (!groups.empty() && container->NoChildren()) container->Parent()->DeleteChild(container);
+  }
+
+  void AddParagraphElement(XmlElement* div, const Paragraph& cue) {
+    XmlElement* paragraph = XmlUtil::AppendElement(div, "p");
+    for (const CueAttribute attribute : profile_.Attributes) Add(attribute, paragraph, cue);
+    const TextView text = profile_.TopRegion == nullptr ? cue.Text : WithoutPositionTag(cue.Text);
+    AppendSpans(paragraph, text, cue, profile_.Spans);
+    ++index_;
+  }
+
+  void Add(CueAttribute attribute, XmlElement* paragraph, const Paragraph& cue) const {
+    switch (attribute) {
+      case CueAttribute::Begin:
+        return SetAttribute(paragraph, "begin", FormatTimeExpression(cue.StartTime, base_));
+      case CueAttribute::End:
+        return SetAttribute(paragraph, "end", FormatTimeExpression(cue.EndTime, base_));
+      case CueAttribute::IdFromZero:
+        return SetAttribute(paragraph, "id", u'p' + intToWStr(index_));
+      case CueAttribute::XmlIdFromOne:
+        return SetAttribute(paragraph, "xml:id", u'p' + intToWStr(index_ + 1));
+      case CueAttribute::Region:
+        return AddRegion(paragraph, IsAtTop(cue.Text) ? topRegion_ : bottomRegion_);
+      case CueAttribute::DefinedStyle:
+        return AddStyle(paragraph, cue.StyleId, false);
+      case CueAttribute::AnyStyle:
+        return AddStyle(paragraph, cue.StyleId, true);
+      case CueAttribute::BasicStyle:
+        return paragraph->SetAttribute("style", "basic");
+    }
+  }
+
+  static void AddRegion(XmlElement* paragraph, const char* region) {
+    if (region != nullptr) paragraph->SetAttribute("region", region);
+  }
+
+  void AddStyle(XmlElement* paragraph, const WideString& id, bool alsoUndefined) const {
+    if (id.empty()) return;
+    if (skeleton_.IsHeaderStyle(id) ? !skeleton_.IsBodyStyle(id) : alsoUndefined) {
+      SetAttribute(paragraph, "style", id);
+    }
+  }
+
+  const Subtitle& subtitle_;
+  const Profile& profile_;
+  Skeleton skeleton_;
+  const char* topRegion_;
+  const char* bottomRegion_;
+  TimeBase base_{};
+  std::int64_t index_ = 0;
+};
+
+}  // namespace
+
+WideString WriteDocument(const Subtitle& subtitle, const Profile& profile) {
+  return Writer(subtitle, profile).Write();
+}
+
+}  // namespace mivo::Ttml

@@ -1,0 +1,85 @@
+#include "formats/timedtext/time_expression.h"
+
+#include "support/formats.h"
+
+namespace mivo::Ttml {
+namespace {
+
+constexpr TimeBase kBase = {25, 1, kDefaultTickRate};
+
+double Parse(TextView text, const TimeBase& base = kBase) {
+  return ParseTimeExpression(text, FourthField::Frames, base).Milliseconds;
+}
+
+std::string Format(TimeForm form, double ms, const TimeBase& base = kBase) {
+  TimeExpressionMode = form;
+  return wideToString(FormatTimeExpression({ms}, base));
+}
+
+TEST(TimeExpression, ReadsEachFormAndRemembersIt) {
+  using enum TimeForm;
+  const std::tuple<TextView, double, std::optional<TimeForm>> cases[] = {
+      {u"1.001s", 1001, Seconds},
+      {u"1,5s", 1500, Seconds},
+      {u"12.5ms", 12.5, Milliseconds},
+      {u"36000009999t", 3600000, Ticks},
+      {u"00:00:01.050", 1050, ClockMilliseconds},
+      {u"00:00:01.5", 1500, {}},
+      {u"00:00:01,25", 1250, {}},
+      {u"00:00:01.0005", 1000.5, {}},
+      {u"00:00:01:15.1", 1600, {}},
+      {u"00:00:01:50", 1999, {}},
+      {u"1000:00:05", 3600005000, {}},
+      {u"01:05.5", 65500, {}},
+      {u"1.5h", 5400000, {}},
+      {u"10m", 600000, {}},
+      {u"50f", 2000, {}},
+      {u"", 0, {}},
+      {u"1e999h", 9e18, {}}};
+  for (const auto& [text, ms, form] : cases) {
+    SCOPED_TRACE(wideToString(text));
+    for (const TimeForm before : {Frames, Ticks}) {
+      TimeExpressionMode = before;
+      EXPECT_EQ(Parse(text), ms);
+      EXPECT_EQ(TimeExpressionMode, form.value_or(before));
+    }
+  }
+}
+
+TEST(TimeExpression, CountsAtTheDocumentsRates) {
+  const auto document = XmlUtil::ParseDocument(
+      "<tt frameRate='25' ttp:frameRate='30' ttp:frameRateMultiplier='1000 1001' "
+      "p:tickRate='90000'/>");
+  const TimeBase base = TimeBase::Of(document->RootElement());
+  EXPECT_EQ(Parse(u"135000t", base), 1500);
+  EXPECT_EQ(Parse(u"1800f", base), 60060);
+  EXPECT_EQ(Parse(u"00:00:01:15", base), 1500);
+  EXPECT_EQ(Format(TimeForm::Ticks, 1500, base), "135000t");
+}
+
+TEST(TimeExpression, WritesEachForm) {
+  using enum TimeForm;
+  const std::tuple<TimeForm, double, std::string> cases[] = {
+      {Seconds, -5, "0.0s"},
+      {Seconds, 100, "0.1s"},
+      {Seconds, 1500, "1.500000000000000s"},
+      {Seconds, 12345, "12.345000000000001s"},
+      {Milliseconds, 1500, "1500ms"},
+      {Ticks, 1500.9, "15000000t"},
+      {ClockMilliseconds, 360000004, "100:00:00.004"},
+      {Frames, 3723500, "01:02:03:13"},
+      {Frames, 999, "00:00:00:24"}};
+  for (const auto& [form, ms, text] : cases) EXPECT_EQ(Format(form, ms), text);
+}
+
+TEST(TimeExpression, NoMillisecondIsLostOnTheWayBack) {
+  const TimeBase base = {25, 1, 44100};
+  for (const TimeForm form : {TimeForm::Seconds, TimeForm::Ticks}) {
+    for (int ms = 0; ms < 10'000'000; ms += 4999) {
+      ASSERT_EQ(Parse(stringToWide(Format(form, ms, base)), base), ms);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mivo::Ttml
