@@ -53,6 +53,12 @@ class InputFile {
   /// text. Null, at no cost, for a file that does not look like XML.
   const XmlDocument* Xml(std::span<const Utility::Replacement> repairs = {}) const;
 
+  /// The root element of that tree; null when there is no tree.
+  const XmlElement* XmlRoot(std::span<const Utility::Replacement> repairs = {}) const {
+    const XmlDocument* document = Xml(repairs);
+    return document == nullptr ? nullptr : document->RootElement();
+  }
+
  private:
   const std::string& Utf8() const;
 

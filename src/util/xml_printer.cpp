@@ -100,6 +100,12 @@ class Printer {
     Put("</", element->Name(), ">\n");
   }
 
+  static WideString Escaped(TextView value, const Escapes& escapes) {
+    Printer printer;
+    printer.PutEscaped(krStr_wchar_to_UTF8(value), escapes);
+    return printer.Finish();
+  }
+
   WideString Finish() const {
     WideString text = FromUtf8(out_);
     if (out_.find("\xEF\xBF") != std::string::npos)
@@ -225,5 +231,9 @@ WideString ContentAsXml(const XmlNode* node) {
   }
   return text;
 }
+
+WideString EscapeText(TextView text) { return Printer::Escaped(text, kTextEscapes); }
+
+WideString EscapeAttribute(TextView value) { return Printer::Escaped(value, kAttributeEscapes); }
 
 }  // namespace mivo::XmlUtil

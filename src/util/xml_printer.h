@@ -22,4 +22,8 @@ WideString DocumentToText(const XmlDocument& document);
 /// The node's text children as they are, and ElementToText of its child elements.
 WideString ContentAsXml(const XmlNode* node);
 
+// A value as the functions above print it, for a writer that puts it into printed text.
+WideString EscapeText(TextView text);
+WideString EscapeAttribute(TextView value);  ///< also sound as an element's text
+
 }  // namespace mivo::XmlUtil
