@@ -10,7 +10,9 @@
 /// D-Cinema header) replaces the host's.
 ///
 /// Warning: reading a D-Cinema file resets that whole copy to the defaults, the offsets included.
-/// So does writing one, unless DCinemaEffect is set and DCinemaFontSize is not 0.
+/// So does writing one, unless DCinemaEffect is set and DCinemaFontSize is not 0; the file then has
+/// a new identifier, the title "title", white text with a black border and, for SMPTE, 25 frames a
+/// second whatever FrameRate was.
 ///
 /// The order and the types of the members are part of the binary interface.
 struct MIVOSettings {
@@ -31,28 +33,39 @@ struct MIVOSettings {
   bool OpaqueBox = false;                ///< A box behind the text in place of the outline.
 
   // D-Cinema output.
-  /// The font that InitializeDCinameSettings(false) names in DCinemaLoadFontUri.
+  /// The font that a reset to interop names. The reset restores this default first, so a host's
+  /// value has no effect: set DCinemaLoadFontUri.
   mivo::WideString DCinemaFontFile = u"Arial.ttf";
-  /// The font that InitializeDCinameSettings(true) names in DCinemaLoadFontUri.
+  /// Likewise, for a reset to SMPTE.
   mivo::WideString DCinemaFontUrn = u"urn:uuid:3dec6dc0-39d0-498d-97d0-928d2eb78391";
-  std::int32_t DCinemaFontSize = 42;     ///< In points; it also sets the distance between lines.
+  std::int32_t DCinemaFontSize = 42;     ///< In points; lines stand size / 7.4 percent apart.
   std::int32_t DCinemaVPosition = 8;     ///< The margin at the top or bottom, in percent.
   double DCinemaZPosition = 0.0;         ///< The stereoscopic depth (interop only); 0 writes none.
-  std::int32_t DCinemaFadeUpTime = 5;    ///< In ticks of 4 ms (interop only).
-  std::int32_t DCinemaFadeDownTime = 5;  ///< In ticks of 4 ms (interop only).
-  mivo::WideString DCinemaSubtitleId;    ///< SMPTE makes a new one unless it begins "urn:uuid:".
+  std::int32_t DCinemaFadeUpTime = 5;    ///< In ticks of 4 ms (interop only; SMPTE does not fade).
+  std::int32_t DCinemaFadeDownTime = 5;  ///< Likewise.
+  /// SMPTE makes a new one unless it begins "urn:uuid:". Interop writes it without that prefix,
+  /// and makes none when it is empty.
+  mivo::WideString DCinemaSubtitleId;
   mivo::WideString DCinemaContentTitle;  ///< When empty, the name of the input file.
   mivo::WideString DCinemaReelNumber;    ///< Written as it stands.
   mivo::WideString DCinemaIssueDate;     ///< Written as it stands (SMPTE only).
   mivo::WideString DCinemaLanguage;      ///< When empty, SMPTE writes "en".
-  mivo::WideString DCinemaEditRate;      ///< Two numbers, such as "24 1" (SMPTE only).
-  mivo::WideString DCinemaTimeCodeRate;  ///< The frames of a time-code second (SMPTE only).
-  mivo::WideString DCinemaStartTime;     ///< When empty, "00:00:00:00" (SMPTE only).
-  mivo::WideString DCinemaFontId;        ///< When empty, "Font1".
-  mivo::WideString DCinemaLoadFontUri;   ///< The font to load: a file name or a URN.
-  std::uint32_t DCinemaFontColor = 0x7F7F7FFF;  ///< The text colour, 0xBBGGRRAA.
+  /// A ratio, such as "24 1" or "24000 1001" (SMPTE only; the 2010 edition takes only whole
+  /// numbers). When it gives no positive rate, it follows from DCinemaTimeCodeRate.
+  mivo::WideString DCinemaEditRate;
+  /// The frames that the time codes count in a second (SMPTE only). When it is no positive number,
+  /// it is the edit rate, rounded; without that either, 24 if FrameRate is 24, else 25.
+  mivo::WideString DCinemaTimeCodeRate;
+  /// When empty, "00:00:00:00" (SMPTE only). It does not move the cues.
+  mivo::WideString DCinemaStartTime;
+  mivo::WideString DCinemaFontId;       ///< When empty, "Font1". Interop keeps it through a reset.
+  mivo::WideString DCinemaLoadFontUri;  ///< The font to load: a file name or a URN.
+  /// The header's text colour, 0xBBGGRRAA; it is written opaque. In SMPTE output each cue also
+  /// states its own colour, which overrides this: white, unless the input gave another.
+  std::uint32_t DCinemaFontColor = 0x7F7F7FFF;
   mivo::WideString DCinemaEffect;  ///< "border", "shadow" or "none". See the warning above.
-  std::uint32_t DCinemaEffectColor = 0x7F7F7FFF;  ///< The effect's colour, 0xBBGGRRAA.
+  /// The effect's colour, treated like DCinemaFontColor; a cue's own is black by default.
+  std::uint32_t DCinemaEffectColor = 0x7F7F7FFF;
 
   std::int32_t Reserved2 = 1;               ///< Unused.
   std::int32_t Reserved3 = 2;               ///< Unused.
@@ -62,7 +75,7 @@ struct MIVOSettings {
   mivo::WideString Reserved7 = u"Default";  ///< Unused.
 
   std::int32_t FcpFontSize = 18;  ///< The font size of "Final Cut Pro Xml" output.
-  mivo::WideString FcpFontName = u"Lucida Grande";  ///< Its font.
+  mivo::WideString FcpFontName = u"Lucida Grande";  ///< Its font. The .fcpxml formats use neither.
 
   mivo::WideString Reserved8;  ///< Unused.
 

@@ -3,6 +3,11 @@
 #include "formats/broadcast/cheetah_caption.h"
 #include "formats/broadcast/ebu.h"
 #include "formats/broadcast/scc.h"
+#include "formats/cinema/belle_nuit.h"
+#include "formats/cinema/dcinema_interop.h"
+#include "formats/cinema/dcinema_smpte.h"
+#include "formats/cinema/fcpxml.h"
+#include "formats/cinema/xmeml.h"
 #include "formats/text/avid_caption.h"
 #include "formats/text/csv.h"
 #include "formats/text/json.h"
@@ -34,12 +39,19 @@ std::unique_ptr<SubtitleFormat> New() {
 // clang-format off
 constexpr std::unique_ptr<SubtitleFormat> (*kRegistry[])() = {
     New<AvidCaption>,
+    New<BelleNuitSubtitler>,
     New<CapMakerPlus>,
     New<CheetahCaption>,
     New<Csv>,
     New<Csv2>,
     New<Csv3>,
+    New<DCinemaSmpte2007>,
+    New<DCinemaSmpte2010>,
     New<Ebu>,
+    New<FinalCutProXml>,
+    New<FinalCutProXmlGap>,
+    New<FinalCutProXXml>,
+    New<FinalCutProXCM>,
     New<FlashXml>,
     New<ItunesTimedText>,
     New<Json>,
@@ -68,6 +80,7 @@ constexpr std::unique_ptr<SubtitleFormat> (*kRegistry[])() = {
     New<YouTubeAnnotations>,
     New<YouTubeSbv>,
     New<YouTubeTranscript>,
+    New<DCSubtitle>,
     New<WebVTTWebVTT>,
     New<SmpteTt2052>,
     New<NetflixTimedText>,

@@ -10,7 +10,8 @@ enum Loss : unsigned {
   kItalics = 1 << 0,
   kLineBreaks = 1 << 1,
   kEndTimes = 1 << 2,
-  kEndPrecision = 1 << 3,  ///< the end is a rounded start plus a rounded duration
+  kEndPrecision = 1 << 3,    ///< the end is a rounded start plus a rounded duration
+  kPartialItalics = 1 << 4,  ///< a cue is italic as a whole or not at all
 };
 
 /// A precision of one frame, whatever the rate.
@@ -68,6 +69,14 @@ inline constexpr FormatLimits kFormatLimits[] = {
     {u"Netflix Timed Text", kFrame},
 
     // Cinema and editing
+    {u"Belle Nuit Subtitler", kFrame},
+    {u"D-Cine SMPTE 2007", 40},  // 25 frames a second, unless the D-Cinema settings say otherwise
+    {u"D-Cine SMPTE 2010", 40},
+    {u"D-Cinema interop", 4},
+    {u"Final Cut Pro Xml", kFrame, kPartialItalics},
+    {u"Final Cut Xml Gap", 2, kItalics},
+    {u"Final Cut Pro X Xml", 2, kItalics},
+    {u"Final Cut Pro XCM", 2},
 };
 // clang-format on
 

@@ -23,6 +23,9 @@ const Cues kFilm = {
 std::string Comparable(TextView text, unsigned loses) {
   WideString kept = Utility::EraseBraceBlocks(WideString(text));
   if ((loses & kItalics) != 0) kept = Utility::StripFormattingTags(kept);
+  if ((loses & kPartialItalics) != 0 && !kept.starts_with(u"<i>")) {
+    kept = Utility::StripFormattingTags(kept);
+  }
   if ((loses & kLineBreaks) != 0) Utility::ReplaceAllInPlace(kept, Utility::CrLf, u" ");
   return krStr_wchar_to_UTF8(kept);
 }

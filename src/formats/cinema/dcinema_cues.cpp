@@ -1,0 +1,174 @@
+#include "formats/cinema/dcinema_cues.h"
+
+#include <optional>
+
+#include "platform/unicode.h"
+#include "util/italic_repair.h"
+#include "util/text.h"
+#include "util/xml_content.h"
+#include "util/xml_printer.h"
+#include "util/xml_search.h"
+
+namespace mivo {
+namespace {
+
+using namespace Utility;
+using namespace XmlUtil;
+
+constexpr TextView kPositionTagStart = u"{\\an";
+constexpr std::size_t kPositionTagSize = 6;
+
+bool IsItalicFont(const XmlElement* element) {
+  return IsNamed(element, "Font") && EqualsNoCase(AttributeText(element, "Italic"), u"yes");
+}
+
+// Blanks alone between a Text element's own tag and an element in it.
+bool IsPadding(const XmlNode* node, TextView text) {
+  return IsAllBlank(text) &&
+         (node->PreviousSibling() == nullptr) != (node->NextSibling() == nullptr);
+}
+
+// Appends the pieces of one line to a cue text. White space that holds a line break is the file's
+// layout: it goes at the ends of the line, and counts as one blank between words.
+class LineJoiner {
+ public:
+  explicit LineJoiner(WideString& text) : text_(text) {}
+
+  void Add(TextView piece, bool italic) {
+    bool opened = false;
+    const std::vector<TextView> rows = SplitAtAny(piece, CrLf);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      TextView words = i == 0 ? rows[i] : TrimLeftCopy(rows[i]);
+      if (i + 1 < rows.size()) words = TrimRightCopy(words);
+      if (i > 0) broken_ = true;
+      if (words.empty()) continue;
+      if (broken_ && afterWord_ && !IsBlank(words.front())) text_ += u' ';
+      if (italic && !std::exchange(opened, true)) text_ += kItalicOn;
+      text_ += words;
+      broken_ = false;
+      afterWord_ = !IsBlank(words.back());
+    }
+    if (opened) text_ += kItalicOff;
+  }
+
+ private:
+  WideString& text_;
+  bool broken_ = false;
+  bool afterWord_ = false;
+};
+
+// Reads the text and colours of one Subtitle element.
+class CueReader {
+ public:
+  CueReader(Paragraph& cue, const DCinemaDialect& dialect) : cue_(cue), dialect_(dialect) {
+    cue.FontColor = dialect.FontColor;
+    cue.BackgroundColor = dialect.EffectColor;
+  }
+
+  void Read(const XmlElement* subtitle) {
+    ReadLines(subtitle, false);
+    WideString& text = cue_.Text;
+    if (!IsItalicFont(subtitle->Parent()->ToElement()) || ContainsText(text, kItalicOn)) return;
+    const bool tagged = text.starts_with(kPositionTagStart) && text.size() > kPositionTagSize;
+    text.insert(tagged ? kPositionTagSize : 0, kItalicOn).append(kItalicOff);
+  }
+
+ private:
+  void ReadLines(const XmlElement* parent, bool italic) {
+    for (const XmlElement* child : ChildElements(parent)) {
+      if (IsNamed(child, "Text")) {
+        BreakLine(AttributeView(child, dialect_.VPosition));
+        TagPosition(AttributeView(child, dialect_.VAlign), AttributeView(child, dialect_.HAlign));
+        ReadLine(child, italic);
+      } else if (IsNamed(child, "Font") && child->FirstChildElement("Text") != nullptr) {
+        TakeColors(child);
+        ReadLines(child, italic || IsItalicFont(child));
+      } else {
+        LineJoiner(cue_.Text).Add(CollectText(child), italic);
+      }
+    }
+  }
+
+  // Text elements at one height are one line.
+  void BreakLine(std::string_view vPosition) {
+    if (vPosition.empty() || vPosition == vPosition_) return;
+    if (!cue_.Text.empty() && !vPosition_.empty()) cue_.Text += dialect_.LineBreak;
+    vPosition_ = vPosition;
+  }
+
+  // The tags are numbered like a numeric keypad. Only a cue's first counts.
+  void TagPosition(std::string_view vAlign, std::string_view hAlign) {
+    constexpr int kBottomCenter = 2;
+    const int row = vAlign == "top" ? 2 : vAlign == "center" ? 1 : 0;
+    const int column = hAlign == "left" ? 1 : hAlign == "right" ? 3 : 2;
+    const int key = row * 3 + column;
+    if (key == kBottomCenter || cue_.Text.starts_with(kPositionTagStart)) return;
+    cue_.Text.insert(0, Concat(kPositionTagStart, intToWStr(key), u'}'));
+  }
+
+  void ReadLine(const XmlElement* line, bool italic) {
+    LineJoiner joiner(cue_.Text);
+    for (const XmlNode* node = line->FirstChild(); node != nullptr; node = node->NextSibling()) {
+      if (const XmlElement* element = node->ToElement()) {
+        if (IsNamed(element, "Font")) TakeColors(element);
+        joiner.Add(CollectText(element), italic || IsItalicFont(element));
+      } else if (node->ToText() != nullptr) {
+        const WideString text = FromUtf8(node->Value());
+        if (!IsPadding(node, text)) joiner.Add(text, italic);
+      }
+    }
+  }
+
+  // A cue has one pair of colours, so the last Font that states one decides.
+  void TakeColors(const XmlElement* font) {
+    if (!dialect_.ReadsColors) return;
+    if (!AttributeView(font, "Color").empty()) {
+      cue_.FontColor = DCinemaNamedColor(font, "Color", dialect_.FontColor);
+    }
+    if (!AttributeView(font, "EffectColor").empty()) {
+      cue_.BackgroundColor = DCinemaNamedColor(font, "EffectColor", dialect_.EffectColor);
+    }
+  }
+
+  Paragraph& cue_;
+  const DCinemaDialect& dialect_;
+  std::string_view vPosition_;
+};
+
+std::optional<TimeCode> ReadTime(const XmlElement* subtitle, const char* name,
+                                 const DCinemaDialect& dialect) {
+  const WideString text = AttributeText(subtitle, name);
+  const std::vector<TextView> fields = SplitAtAny(text, u":.,");
+  if (fields.size() < 4) return std::nullopt;
+  const auto field = [&fields](std::size_t index) { return wideToLongLong(fields[index]); };
+  return dialect.ToTime({field(0), field(1), field(2), field(3)},
+                        TextView(fields[3].data() - 1, fields[3].size() + 1));
+}
+
+}  // namespace
+
+std::int64_t ReadDCinemaCues(Subtitle& subtitle, const std::vector<const XmlElement*>& elements,
+                             const DCinemaDialect& dialect) {
+  std::int64_t errors = 0;
+  for (const XmlElement* element : elements) {
+    const std::optional<TimeCode> start = ReadTime(element, "TimeIn", dialect);
+    const std::optional<TimeCode> end = ReadTime(element, "TimeOut", dialect);
+    if (start && end) {
+      CueReader(subtitle.Paragraphs.emplace_back(*start, *end, WideString()), dialect)
+          .Read(element);
+    } else {
+      ++errors;
+    }
+  }
+  if (std::ssize(elements) > errors)
+    subtitle.HeaderText = DocumentToText(*elements[0]->GetDocument());
+  subtitle.NumberFrom(1);
+  return errors;
+}
+
+Color DCinemaNamedColor(const XmlElement* font, const char* attribute, Color fallback) {
+  const Color color = Color::FromHexName(AttributeText(font, attribute));
+  return color == Color::Empty ? fallback : color;
+}
+
+}  // namespace mivo

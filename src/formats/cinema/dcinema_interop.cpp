@@ -1,0 +1,177 @@
+#include "formats/cinema/dcinema_interop.h"
+
+#include <cmath>
+
+#include "core/current_settings.h"
+#include "formats/cinema/dcinema_cues.h"
+#include "formats/cinema/dcinema_header.h"
+#include "formats/cinema/dcinema_layout.h"
+#include "util/xml_content.h"
+#include "util/xml_printer.h"
+#include "util/xml_search.h"
+
+namespace mivo {
+namespace {
+
+using namespace Utility;
+using namespace XmlUtil;
+
+constexpr int kTickMs = 4;
+
+constexpr DCinemaField kFields[] = {
+    {"SubtitleID", &MIVOSettings::DCinemaSubtitleId},
+    {"MovieTitle", &MIVOSettings::DCinemaContentTitle},
+    {"ReelNumber", &MIVOSettings::DCinemaReelNumber},
+    {"Language", &MIVOSettings::DCinemaLanguage},
+};
+
+// Reading
+
+// After a "." the last field holds decimal seconds, else ticks.
+TimeCode ReadTickTimeCode(ClockTime fields, TextView lastField) {
+  const double ms = lastField.starts_with(u'.') ? wideToDouble(lastField, 3)
+                                                : static_cast<double>(fields.Fraction) * kTickMs;
+  fields.Fraction = std::min(SaturatingCast<std::int32_t>(ms), 999);
+  return fields.ToTimeCode();
+}
+
+void ReadHeader(const XmlElement* root, MIVOSettings& settings) {
+  for (const auto& [name, setting] : kFields) {
+    if (const XmlElement* field = FindFirstElement(root, name))
+      settings.*setting = CollectText(field);
+  }
+  ReadDCinemaAttribute(FindFirstElement(root, "LoadFont"), "URI", settings.DCinemaLoadFontUri);
+  const XmlElement* font = FindFirstElement(root, "Font");
+  ReadDCinemaAttribute(font, "Id", settings.DCinemaFontId);
+  if (const int size = wideToInt(AttributeText(font, "Size"))) settings.DCinemaFontSize = size;
+  ReadDCinemaFontStyle(font, settings);
+}
+
+// Writing
+
+WideString FormatTickTimeCode(TimeCode time) {
+  ClockTime clock = ClockTime::Of(time);
+  clock.Fraction /= kTickMs;
+  return clock.Format(u':', 3);
+}
+
+// Gives the Font element that the cues go into.
+XmlElement* AppendHeader(XmlElement* root, const MIVOSettings& settings, TextView fontId) {
+  root->SetAttribute("Version", "1.0");
+  for (const auto& [name, setting] : kFields) SetText(AppendElement(root, name), settings.*setting);
+  SetText(root->FirstChildElement("SubtitleID"),
+          ReplaceAllCopy(settings.DCinemaSubtitleId, u"urn:uuid:", u""));
+
+  XmlElement* loadFont = AppendElement(root, "LoadFont");
+  SetAttribute(loadFont, "URI", settings.DCinemaLoadFontUri);
+  SetAttribute(loadFont, "Id", fontId);
+
+  XmlElement* font = AppendElement(root, "Font");
+  SetAttribute(font, "Id", fontId);
+  WriteDCinemaFontStyle(font, settings);
+  font->SetAttribute("Italic", "no");
+  font->SetAttribute("Underlined", "no");
+  font->SetAttribute("Script", "normal");
+  font->SetAttribute("Size", settings.DCinemaFontSize);
+  return font;
+}
+
+// A "#" number becomes AARRGGBB; a name stays as it is.
+WideString ColorText(TextView color) {
+  constexpr std::size_t kDigits = 8;
+  if (!color.starts_with(u'#')) return WideString(color);
+  WideString digits = wStrToUpper(TrimLeftCopy(color, u'#'));
+  digits.insert(0, kDigits - std::min(digits.size(), kDigits), u'F');
+  return digits;
+}
+
+bool IsStyled(const DCinemaSpan& span) { return span.Italic || !span.FontColor.empty(); }
+
+void AppendFont(XmlElement* line, const DCinemaSpan& span, TextView effect) {
+  XmlElement* font = AppendElement(line, "Font");
+  const auto setColor = [&] {
+    if (!span.FontColor.empty()) SetAttribute(font, "Color", ColorText(span.FontColor));
+  };
+  // The style that ends the span is named first.
+  const bool italicFirst = span.Italic && span.EndsAtItalicTag;
+  if (!italicFirst) setColor();
+  if (span.Italic) font->SetAttribute("Italic", "yes");
+  SetAttribute(font, "Effect", effect);
+  if (italicFirst) setColor();
+  AppendText(font, span.Text);
+}
+
+// Where plain text meets a Font element, a run of blanks becomes one.
+WideString TidyBlanks(TextView text, bool afterFont, bool beforeFont) {
+  while (afterFont && text.starts_with(u"  ")) text.remove_prefix(1);
+  const TextView words = beforeFont ? TrimRightCopy(text) : text;
+  return words.size() == text.size() ? WideString(text) : Concat(words, u' ');
+}
+
+// A blank keeps a Font element apart from the tags of its line. None goes between two spans, which
+// may be halves of one word.
+void AppendSpans(XmlElement* line, const std::vector<DCinemaSpan>& spans, TextView effect) {
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const bool first = i == 0;
+    const bool last = i + 1 == spans.size();
+    if (IsStyled(spans[i])) {
+      if (first) AppendText(line, u" ");
+      AppendFont(line, spans[i], effect);
+      if (last) AppendText(line, u" ");
+    } else {
+      AppendText(line, TidyBlanks(spans[i].Text, !first && IsStyled(spans[i - 1]),
+                                  !last && IsStyled(spans[i + 1])));
+    }
+  }
+}
+
+void AppendLines(XmlElement* spot, TextView cueText, const MIVOSettings& settings) {
+  const DCinemaLayout layout(cueText, settings, DCinemaLayout::FontTags::Kept);
+  const double z = settings.DCinemaZPosition;
+  for (const auto& [vPosition, spans] : layout.Lines) {
+    XmlElement* line = AppendElement(spot, "Text");
+    SetAttribute(line, "VPosition", intToWStr(vPosition));
+    if (z != 0) SetAttribute(line, "ZPosition", doubleToWStr(z, z == std::trunc(z) ? 0 : 2));
+    line->SetAttribute("VAlign", layout.VAlign);
+    line->SetAttribute("HAlign", layout.HAlign);
+    line->SetAttribute("Direction", "horizontal");
+    AppendSpans(line, spans, settings.DCinemaEffect);
+  }
+}
+
+}  // namespace
+
+bool DCSubtitle::Detect(const InputFile& input) {
+  return input.LooksLikeXml() && input.Contains("<DCSubtitle") &&
+         FindFirstElement(input.XmlRoot(), "Subtitle") != nullptr;
+}
+
+void DCSubtitle::Parse(Subtitle& subtitle, const InputFile& input) {
+  InitializeDCinameSettings(DCinemaFlavor::Interop);
+  const XmlElement* root = input.XmlRoot();
+  ReadHeader(root, CurrentSettings());
+  ParseErrorCount = ReadDCinemaCues(subtitle, FindDescendantElements(root, "Subtitle"),
+                                    {"VPosition", "VAlign", "HAlign", u"\n", ReadTickTimeCode});
+}
+
+WideString DCSubtitle::Write(const Subtitle& subtitle, TextView title) {
+  const WideString fontId = DCinemaFontId(CurrentSettings());  // outlasts a reset
+  const MIVOSettings& settings = DCinemaSettingsForWriting(title);
+  XmlDocument document;
+  XmlElement* list = AppendHeader(AppendElement(&document, "DCSubtitle"), settings, fontId);
+
+  std::int64_t spotNumber = 0;
+  for (const Paragraph& cue : subtitle.Paragraphs) {
+    if (cue.Text.empty()) continue;
+    XmlElement* spot = AppendElement(list, "Subtitle");
+    SetAttribute(spot, "SpotNumber", intToWStr(++spotNumber));
+    SetAttribute(spot, "FadeUpTime", intToWStr(settings.DCinemaFadeUpTime));
+    SetAttribute(spot, "FadeDownTime", intToWStr(settings.DCinemaFadeDownTime));
+    SetAttribute(spot, "TimeIn", FormatTickTimeCode(cue.StartTime));
+    SetAttribute(spot, "TimeOut", FormatTickTimeCode(cue.EndTime));
+    AppendLines(spot, cue.Text, settings);
+  }
+  return DocumentToUtf8Text(document, "Text");
+}
+
+}  // namespace mivo

@@ -1,0 +1,144 @@
+#include <cmath>
+
+#include "core/frame_time.h"
+#include "formats/cinema/dcinema_header.h"
+#include "formats/cinema/dcinema_layout.h"
+#include "formats/cinema/dcinema_smpte.h"
+#include "formats/cinema/dcinema_smpte_rate.h"
+#include "util/random_id.h"
+#include "util/xml_content.h"
+#include "util/xml_printer.h"
+
+namespace mivo {
+namespace {
+
+using namespace Utility;
+using namespace XmlUtil;
+
+constexpr TextView kUuidUrn = u"urn:uuid:";
+constexpr TextView kZeroTime = u"00:00:00:00";
+
+bool IsEditRateSet(TextView text, const DCinemaEdition& edition) {
+  const auto isWhole = [](char16_t unit) { return IsDigit(unit) || IsBlank(unit); };
+  if (edition.WholeNumberEditRate && !std::ranges::all_of(text, isWhole)) return false;
+  return IsUsableFrameRate(ReadEditRate(text));
+}
+
+// An edit rate is a ratio of whole numbers.
+WideString EditRateText(double rate) {
+  return rate == std::trunc(rate) ? doubleToWStr(rate, 0) + u" 1"
+                                  : doubleToWStr(rate * 1000, 0) + u" 1000";
+}
+
+// A rate that is not set follows from the other.
+void CompleteRates(MIVOSettings& settings, const DCinemaEdition& edition) {
+  const bool hasEditRate = IsEditRateSet(settings.DCinemaEditRate, edition);
+  if (!IsUsableFrameRate(wideToDouble(settings.DCinemaTimeCodeRate))) {
+    const double rate = hasEditRate                ? ReadEditRate(settings.DCinemaEditRate)
+                        : settings.FrameRate == 24 ? 24
+                                                   : 25;
+    // ST 428-7 has the time-code rate as the whole number nearest to the edit rate.
+    settings.DCinemaTimeCodeRate = doubleToWStr(std::max(std::round(rate), 1.0), 0);
+  }
+  if (!hasEditRate) settings.DCinemaEditRate = EditRateText(SmpteTimeCodeRate(settings));
+}
+
+void CompleteHeader(MIVOSettings& settings, const DCinemaEdition& edition) {
+  if (!settings.DCinemaSubtitleId.starts_with(kUuidUrn)) {
+    settings.DCinemaSubtitleId = Concat(kUuidUrn, RandomId());
+  }
+  if (settings.DCinemaLanguage.empty()) settings.DCinemaLanguage = u"en";
+  if (settings.DCinemaStartTime.empty()) settings.DCinemaStartTime = kZeroTime;
+  CompleteRates(settings, edition);
+}
+
+// Gives the Font element that the cues go into.
+XmlElement* AppendHeader(XmlElement* reel, const MIVOSettings& settings) {
+  const std::pair<const char*, TextView> fields[] = {
+      {"dcst:Id", settings.DCinemaSubtitleId},
+      {"dcst:ContentTitleText", settings.DCinemaContentTitle},
+      {"dcst:AnnotationText", u"This is a subtitle file"},
+      {"dcst:IssueDate", settings.DCinemaIssueDate},
+      {"dcst:ReelNumber", settings.DCinemaReelNumber},
+      {"dcst:Language", settings.DCinemaLanguage},
+      {"dcst:EditRate", settings.DCinemaEditRate},
+      {"dcst:TimeCodeRate", settings.DCinemaTimeCodeRate},
+      {"dcst:StartTime", settings.DCinemaStartTime},
+      {"dcst:LoadFont", settings.DCinemaLoadFontUri}};
+  for (const auto& [name, text] : fields) SetText(AppendElement(reel, name), text);
+  SetAttribute(reel->LastChildElement("dcst:LoadFont"), "ID", DCinemaFontId(settings));
+
+  XmlElement* font = AppendElement(AppendElement(reel, "dcst:SubtitleList"), "dcst:Font");
+  SetAttribute(font, "ID", DCinemaFontId(settings));
+  font->SetAttribute("Size", settings.DCinemaFontSize);
+  font->SetAttribute("Weight", "normal");
+  WriteDCinemaFontStyle(font, settings);
+  return font;
+}
+
+// Only the named colours are written. For any other, the header's holds.
+void SetColor(XmlElement* font, const char* name, Color color) {
+  const WideString text = color.ToHashArgb();
+  if (!text.empty()) SetAttribute(font, name, TextView(text).substr(1));
+}
+
+void AppendSpan(XmlElement* line, const DCinemaSpan& span, const Paragraph& cue) {
+  if (span.EndsAtItalicTag && !span.Italic) {
+    AppendText(line, span.Text);
+    return;
+  }
+  XmlElement* font = AppendElement(line, "dcst:Font");
+  if (span.EndsAtItalicTag) font->SetAttribute("Italic", "yes");
+  SetColor(font, "Color", cue.FontColor);
+  SetColor(font, "EffectColor", cue.BackgroundColor);
+  if (span.Italic) font->SetAttribute("Italic", "yes");
+  AppendText(font, span.Text);
+}
+
+XmlElement* AppendLine(XmlElement* spot, std::int64_t vPosition, const char* vAlign) {
+  XmlElement* line = AppendElement(spot, "dcst:Text");
+  SetAttribute(line, "Vposition", intToWStr(vPosition));
+  line->SetAttribute("Valign", vAlign);
+  return line;
+}
+
+void AppendLines(XmlElement* spot, const Paragraph& cue, const MIVOSettings& settings) {
+  const DCinemaLayout layout(cue.Text, settings, DCinemaLayout::FontTags::Ignored);
+  // The schema allows no Subtitle element without content.
+  if (layout.Lines.empty()) AppendText(AppendLine(spot, layout.FirstVPosition, "bottom"), u" ");
+  for (const auto& [vPosition, spans] : layout.Lines) {
+    XmlElement* line = AppendLine(spot, vPosition, layout.VAlign);
+    line->SetAttribute("Halign", layout.HAlign);
+    line->SetAttribute("Direction", "ltr");
+    for (const DCinemaSpan& span : spans) AppendSpan(line, span, cue);
+  }
+}
+
+}  // namespace
+
+WideString DCinemaSmpte::Write(const Subtitle& subtitle, TextView title) {
+  MIVOSettings& settings = DCinemaSettingsForWriting(title);
+  CompleteHeader(settings, edition_);
+  const double rate = SmpteTimeCodeRate(settings);
+
+  XmlDocument document;
+  XmlElement* reel = AppendElement(&document, "dcst:SubtitleReel");
+  reel->SetAttribute("xmlns:dcst", edition_.Namespace);
+  reel->SetAttribute("xmlns:xs", "http://www.w3.org/2001/XMLSchema");
+  XmlElement* list = AppendHeader(reel, settings);
+
+  std::int64_t spotNumber = 0;
+  for (const Paragraph& cue : subtitle.Paragraphs) {
+    if (cue.Text.empty()) continue;
+    XmlElement* spot = AppendElement(list, "dcst:Subtitle");
+    SetAttribute(spot, "SpotNumber", intToWStr(++spotNumber));
+    SetAttribute(spot, "FadeUpTime", kZeroTime);
+    SetAttribute(spot, "FadeDownTime", kZeroTime);
+    SetAttribute(spot, "TimeIn", FormatFrameTimeCode(cue.StartTime, rate));
+    SetAttribute(spot, "TimeOut", FormatFrameTimeCode(cue.EndTime, rate));
+    AppendLines(spot, cue, settings);
+  }
+  return DocumentToUtf8Text(document, "dcst:Text");
+}
+
+}  // namespace mivo

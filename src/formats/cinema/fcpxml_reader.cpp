@@ -1,0 +1,128 @@
+#include <cmath>
+#include <optional>
+
+#include "formats/cinema/fcpxml.h"
+#include "util/xml_content.h"
+#include "util/xml_search.h"
+
+namespace mivo {
+namespace {
+
+using namespace Utility;
+using namespace XmlUtil;
+
+using Elements = std::vector<const XmlElement*>;
+
+// The milliseconds of "N/Ds" or "Ns". Not finite when the denominator is 0.
+double ReadRationalTime(const XmlElement* element, const char* attribute) {
+  const WideString value = AttributeText(element, attribute);
+  const std::vector<TextView> pieces = SplitAt(TrimRightCopy(value, u's'), u'/');
+  if (pieces.size() == 1) return wideToDouble(pieces[0], 3);
+  if (pieces.size() != 2) return 0;
+  // Dividing last keeps a whole number of milliseconds whole.
+  return static_cast<double>(wideToLongLong(pieces[0])) * 1000 / wideToDouble(pieces[1]);
+}
+
+void CollectOutermost(const XmlElement* parent, const char* name, Elements& found) {
+  for (auto* child = parent->FirstChildElement(); child != nullptr;
+       child = child->NextSiblingElement()) {
+    IsNamed(child, name) ? found.push_back(child) : CollectOutermost(child, name, found);
+  }
+}
+
+// Leaves out those that lie within another, so that their content is not read twice.
+Elements FindOutermost(const XmlElement* parent, const char* name) {
+  Elements found;
+  if (parent != nullptr) CollectOutermost(parent, name, found);
+  return found;
+}
+
+// The titles below the first spine's elements of that name, or else below any that have it.
+Elements FindTitles(const XmlElement* root, const char* holderName) {
+  Elements holders = ChildElements(FindByPath(root, "fcpxml/project/sequence/spine"), holderName);
+  if (holders.empty()) holders = FindOutermost(root, holderName);
+  Elements titles;
+  for (const XmlElement* holder : holders) {
+    std::ranges::copy(FindDescendantElements(holder, "title"), std::back_inserter(titles));
+  }
+  return titles;
+}
+
+// The text of an element, or nothing when the element is no cue.
+using TextReader = std::optional<WideString> (*)(const XmlElement*);
+
+std::optional<WideString> ReadGapTitle(const XmlElement* title) {
+  const Elements parts = FindOutermost(title, "text");
+  if (parts.empty()) return std::nullopt;
+  WideString text;
+  for (const XmlElement* part : parts) Append(text, CollectText(part), u'\n');
+  TrimBoth(text);
+  return text;
+}
+
+std::optional<WideString> ReadClipTitle(const XmlElement* title) {
+  if (AttributeView(title, "role") != "Subtitles") return std::nullopt;
+  WideString text = CollectText(title->FirstChildElement("text"));
+  if (text.empty()) return std::nullopt;
+  TrimBoth(text);
+  return text;
+}
+
+std::optional<WideString> ReadMarker(const XmlElement* marker) {
+  return ReplaceAllCopy(AttributeText(marker, "value"), FinalCutProXCM::kLineSeparator, CrLf);
+}
+
+// Gives the number of cues that were skipped for their times.
+std::int64_t ReadCues(Subtitle& subtitle, const Elements& sources, const char* startAttribute,
+                      TextReader readText) {
+  std::int64_t errors = 0;
+  for (const XmlElement* source : sources) {
+    std::optional<WideString> text = readText(source);
+    if (!text) continue;
+    const double start = ReadRationalTime(source, startAttribute);
+    const double end = start + ReadRationalTime(source, "duration");
+    if (std::isfinite(end)) {
+      subtitle.Paragraphs.emplace_back(std::move(*text), start, end);
+    } else {
+      ++errors;
+    }
+  }
+  subtitle.NumberFrom(1);
+  return errors;
+}
+
+bool MayHold(const InputFile& input, const char* startTag) {
+  return input.LooksLikeXml() && input.Contains(startTag);
+}
+
+}  // namespace
+
+bool FinalCutProXmlGap::Detect(const InputFile& input) {
+  return MayHold(input, "<gap") && TrialParse(input) > 0;
+}
+
+void FinalCutProXmlGap::Parse(Subtitle& subtitle, const InputFile& input) {
+  ParseErrorCount = ReadCues(subtitle, FindTitles(input.XmlRoot(), "gap"), "offset", ReadGapTitle);
+}
+
+bool FinalCutProXXml::Detect(const InputFile& input) {
+  return MayHold(input, "<clip") && TrialParse(input) > 0;
+}
+
+void FinalCutProXXml::Parse(Subtitle& subtitle, const InputFile& input) {
+  ParseErrorCount =
+      ReadCues(subtitle, FindTitles(input.XmlRoot(), "clip"), "offset", ReadClipTitle);
+}
+
+bool FinalCutProXCM::Detect(const InputFile& input) {
+  return MayHold(input, "<clip") && TrialParse(input) > 0;
+}
+
+void FinalCutProXCM::Parse(Subtitle& subtitle, const InputFile& input) {
+  const XmlElement* root = input.XmlRoot();
+  Elements sources = FindAllByPath(root, "fcpxml/project/sequence/spine/clip/chapter-marker");
+  if (sources.empty()) sources = FindDescendantElements(root, "clip");
+  ParseErrorCount = ReadCues(subtitle, sources, "start", ReadMarker);
+}
+
+}  // namespace mivo

@@ -1,0 +1,89 @@
+#include "formats/cinema/dcinema_interop.h"
+
+#include "formats/cinema/xml_text.h"
+#include "support/formats.h"
+
+namespace mivo::test {
+namespace {
+
+TEST(DCinemaInterop, WritesDefaultsUnlessTheSettingsNameAnEffect) {
+  CurrentSettings().DCinemaZPosition = 2;
+  const std::string file = Write<DCSubtitle>(Cues{{0, 1, u""}, {500, 3723999, u"A"}});
+  EXPECT_TRUE(file.starts_with("<DCSubtitle Version=\"1.0\">"));
+  EXPECT_EQ(file.find("</SubtitleID>") - file.find("<SubtitleID>"), 12 + 36);
+  EXPECT_TRUE(Holds(
+      file,
+      "</SubtitleID><MovieTitle>title</MovieTitle><ReelNumber>1</ReelNumber><Language>en</Language>"
+      R"(<LoadFont URI="urn:uuid:3dec6dc0-39d0-498d-97d0-928d2eb78391" Id="Font1"/>)"
+      R"(<Font Id="Font1" Color="FFFFFFFF" Effect="border" EffectColor="FF000000" Italic="no" )"
+      R"(Underlined="no" Script="normal" Size="42"><Subtitle SpotNumber="1" FadeUpTime="5" )"
+      R"(FadeDownTime="5" TimeIn="00:00:00:125" TimeOut="01:02:03:249"><Text VPosition="8" )"
+      R"(VAlign="bottom" HAlign="center" Direction="horizontal">A</Text></Subtitle></Font>)"));
+}
+
+TEST(DCinemaInterop, WritesTheHostsSettings) {
+  CurrentSettings() = {.DCinemaFadeUpTime = 9, .DCinemaFontId = u"F2", .DCinemaEffect = u"none"};
+  for (const auto& [z, text] : {std::pair(2.0, "2"), std::pair(-1.5, "-1.50")}) {
+    CurrentSettings().DCinemaZPosition = z;
+    const std::string file = Write<DCSubtitle>(Cues{{0, 1, u"A"}});
+    EXPECT_TRUE(Holds(file, "<MovieTitle>film<"));
+    EXPECT_TRUE(Holds(file, R"(Id="F2"/><Font Id="F2" Color="FF7F7F7F" Effect="none")"));
+    EXPECT_TRUE(Holds(file, R"(FadeUpTime="9" FadeDownTime="5")"));
+    EXPECT_TRUE(Holds(file, std::string("\"8\" ZPosition=\"") + text + "\" VAlign"));
+  }
+}
+
+TEST(DCinemaInterop, WritesSpansAsFontElements) {
+  const std::string italic = R"(<Font Italic="yes" Effect="border">)";
+  const std::string red = R"(<Font Color="FFFF0000" Effect="border">)";
+  const std::pair<WideString, std::string> cases[] = {
+      {u"a \t<i>b</i>   c  d", "a " + italic + "b</Font> c  d"},
+      {u"Hi <i>there", "Hi " + italic + "there</Font> "},
+      {u"un<i>believ</i><font color=\"#ff0000\">ab</font>le",
+       "un" + italic + "believ</Font>" + red + "ab</Font>le"},
+      {u"<font color=#ff0000>a<i>b</i></font>",
+       ' ' + red + R"(a</Font><Font Italic="yes" Effect="border" Color="FFFF0000">b</Font> )"},
+      {u"<i><font color='red'>a</font>b</i>",
+       R"( <Font Color="red" Italic="yes" Effect="border">a</Font>)" + italic + "b</Font> "},
+      {u"<font color=#00ff00></font><b>x</b>", "x"}};
+  for (const auto& [text, line] : cases) {
+    EXPECT_TRUE(Holds(Write<DCSubtitle>(Cues{{0, 1, text}}), "horizontal\">" + line + "</Text>"));
+  }
+}
+
+TEST(DCinemaInterop, ReadsTicksAndDecimalSeconds) {
+  const std::pair<std::string, double> cases[] = {
+      {"01:02:03:249", 3723996}, {"00:00:01:300", 1999}, {"00:00:01,125", 1500},
+      {"00:00:01.125", 1125},    {"00:00:01.5", 1500},   {"600:00:00.001", 2160000001}};
+  for (const auto& [time, ms] : cases) {
+    EXPECT_EQ(Read<DCSubtitle>("<DCSubtitle><Subtitle TimeIn='" + time +
+                               "' TimeOut='0:0:0:0'/></DCSubtitle>"),
+              (Cues{{ms, 0, u""}}));
+  }
+}
+
+TEST(DCinemaInterop, ReadingReplacesTheSettingsWithTheHeader) {
+  CurrentSettings().DCinemaFadeUpTime = 9;
+  EXPECT_FALSE(Load<DCSubtitle>("<DCSubtitle><Font/></DCSubtitle>"));
+  EXPECT_EQ(CurrentSettings().DCinemaFadeUpTime, 9);
+
+  EXPECT_EQ(Read<DCSubtitle>("<DCSubtitle><MovieTitle>M</MovieTitle><LoadFont URI='f.ttf'/>"
+                             "<Font Id='F' Size='0' Color='FF00FF00' Effect=''>"
+                             "<Subtitle TimeIn='0:0:1:0' TimeOut='0:0:2:0'>"
+                             "<Text VPosition='10' VAlign='top' HAlign='left'>A</Text>"
+                             "<Text VPosition='20'>B <Font Italic='yes'>C</Font></Text>"
+                             "</Subtitle></Font></DCSubtitle>"),
+            (Cues{{1000, 2000, u"{\\an7}A\nB <i>C</i>"}}));
+  const MIVOSettings& settings = CurrentSettings();
+  EXPECT_EQ(settings.DCinemaFadeUpTime, 5);
+  EXPECT_EQ(settings.DCinemaContentTitle, u"M");
+  EXPECT_EQ(settings.DCinemaLanguage, u"English");
+  EXPECT_EQ(settings.DCinemaLoadFontUri, u"f.ttf");
+  EXPECT_EQ(settings.DCinemaFontId, u"F");
+  EXPECT_EQ(settings.DCinemaFontSize, 42);
+  EXPECT_EQ(settings.DCinemaFontColor, 0x00FF00FF);
+  EXPECT_EQ(settings.DCinemaEffect, u"border");
+}
+
+}  // namespace
+}  // namespace mivo::test

@@ -1,0 +1,172 @@
+#include "formats/cinema/dcinema_smpte.h"
+
+#include "formats/cinema/xml_text.h"
+#include "support/formats.h"
+
+namespace mivo::test {
+namespace {
+
+std::string Spot(const std::string& content) {
+  return "<Subtitle TimeIn='00:00:01:12' TimeOut='01:00:00.05'>" + content + "</Subtitle>";
+}
+
+std::string Reel(const std::string& list, const std::string& header = "") {
+  return "<SubtitleReel>" + header + "<SubtitleList>" + list + "</SubtitleList></SubtitleReel>";
+}
+
+TEST(DCinemaSmpte, WritesDefaultsUnlessTheSettingsNameAnEffect) {
+  CurrentSettings().FrameRate = 24;
+  CurrentSettings().DCinemaReelNumber = u"7";
+  const std::string file =
+      Write<DCinemaSmpte2010>(Cues{{0, 1, u""}, {1500, 1990, u"{\\an5}"}, {0, 1, u"{\\an7}A"}});
+  EXPECT_TRUE(file.starts_with(
+      "<dcst:SubtitleReel xmlns:dcst=\"http://www.smpte-ra.org/schemas/428-7/2010/DCST\" "
+      "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n    <dcst:Id>urn:uuid:"));
+  EXPECT_TRUE(Holds(file, "Text>title</dcst:ContentTitleText><dcst:AnnotationText>This is a"));
+  EXPECT_TRUE(Holds(
+      file,
+      "</dcst:IssueDate><dcst:ReelNumber>1</dcst:ReelNumber><dcst:Language>en</dcst:Language>"
+      "<dcst:EditRate>25 1</dcst:EditRate><dcst:TimeCodeRate>25</dcst:TimeCodeRate>"
+      "<dcst:StartTime>00:00:00:00</dcst:StartTime><dcst:LoadFont ID=\"theFontId\">"
+      "urn:uuid:3dec6dc0-39d0-498d-97d0-928d2eb78391</dcst:LoadFont><dcst:SubtitleList>"
+      R"(<dcst:Font ID="theFontId" Size="42" Weight="normal" Color="FFFFFFFF" Effect="border" )"
+      R"(EffectColor="FF000000"><dcst:Subtitle SpotNumber="1" FadeUpTime="00:00:00:00" )"
+      R"(FadeDownTime="00:00:00:00" TimeIn="00:00:01:13" TimeOut="00:00:01:24">)"
+      R"(<dcst:Text Vposition="0" Valign="bottom"> </dcst:Text></dcst:Subtitle>)"
+      R"(<dcst:Subtitle SpotNumber="2")"));
+  EXPECT_TRUE(
+      Holds(file, R"(<dcst:Text Vposition="8" Valign="top" Halign="left" Direction="ltr">)"));
+}
+
+TEST(DCinemaSmpte, CountsFramesAtTheRateThatItDeclares) {
+  struct Case {
+    WideString EditRate, TimeCodeRate;
+    std::string WrittenEditRate, WrittenTimeCodeRate, LastFrame;
+  };
+  const Case cases[] = {{u"", u"", "24 1", "24", "23"},
+                        {u"25 1", u"", "25 1", "25", "24"},
+                        {u"30000 1001", u"-1", "30000 1001", "30", "29"},
+                        {u"25 0", u"48", "48 1", "48", "47"},
+                        {u"x y", u"29.97", "29970 1000", "29.97", "29"},
+                        {u"48 1", u"24", "48 1", "24", "23"},
+                        {u"29.97 1", u"", "29.97 1", "30", "29"}};
+  const auto configure = [](const Case& row) {
+    CurrentSettings() = {.FrameRate = 24,
+                         .DCinemaEditRate = row.EditRate,
+                         .DCinemaTimeCodeRate = row.TimeCodeRate,
+                         .DCinemaEffect = u"none"};
+  };
+  for (const Case& row : cases) {
+    configure(row);
+    const std::string file = Write<DCinemaSmpte2007>(Cues{{0, 999, u"A"}});
+    EXPECT_TRUE(Holds(file, '>' + row.WrittenEditRate + "</dcst:EditRate><dcst:TimeCodeRate>" +
+                                row.WrittenTimeCodeRate + '<'));
+    EXPECT_TRUE(Holds(file, "TimeOut=\"00:00:00:" + row.LastFrame));
+  }
+  configure({u"29.97 1", u"", "", "", ""});
+  EXPECT_TRUE(Holds(Write<DCinemaSmpte2010>(Cues{}), "<dcst:EditRate>24 1<"));
+}
+
+TEST(DCinemaSmpte, WritesSpansAsFontElements) {
+  const std::string colors = R"(Color="FFFFFFFF" EffectColor="FF000000")";
+  const std::string plain = "<dcst:Font " + colors + ">";
+  const std::string italic = "<dcst:Font Italic=\"yes\" " + colors + ">";
+  const std::pair<WideString, std::string> cases[] = {
+      {u"<i>Hello</i> world", italic + "Hello</dcst:Font>" + plain + " world</dcst:Font>"},
+      {u"<b>Hi</b> <i>a</i>b<i>c</i>",
+       "Hi " + italic + "a</dcst:Font>b" + italic + "c</dcst:Font>"},
+      {u"a<font color=red>b</font><u>c</u>", plain + "abc</dcst:Font>"},
+      {u"<i>one\r\ntwo</i>", "<dcst:Font " + colors + " Italic=\"yes\">one</dcst:Font>"},
+      {u"<i>one\r\ntwo</i>", italic + "two</dcst:Font>"}};
+  for (const auto& [text, line] : cases) {
+    EXPECT_TRUE(
+        Holds(Write<DCinemaSmpte2007>(Cues{{0, 1, text}}), "ltr\">" + line + "</dcst:Text>"));
+  }
+  Subtitle unnamed = MakeSubtitle({{0, 1, u"A"}});
+  unnamed.Paragraphs[0].FontColor = Color::FromArgb(0xFF123456);
+  EXPECT_TRUE(Holds(Write<DCinemaSmpte2007>(unnamed), R"(<dcst:Font EffectColor="FF000000">A)"));
+}
+
+TEST(DCinemaSmpte, EachEditionLeavesTheOthersFiles) {
+  const Cues cues = {{1000, 2000, u"A"}};
+  EXPECT_FALSE(Load<DCinemaSmpte2007>(Write<DCinemaSmpte2010>(cues)));
+  EXPECT_FALSE(Load<DCinemaSmpte2010>(Write<DCinemaSmpte2007>(cues)));
+  EXPECT_FALSE(Load<DCinemaSmpte2007>(Write<DCinemaSmpte2007>(Cues{})));
+}
+
+TEST(DCinemaSmpte, ReadsFramesAtTheFilesRate) {
+  const std::tuple<std::string, double, double> cases[] = {
+      {"", 1500, 29.97},
+      {"<EditRate>48 1</EditRate><TimeCodeRate>0</TimeCodeRate>", 1250, 29.97},
+      {"<EditRate>25</EditRate>", 1480, 29.97},
+      {"<EditRate>25</EditRate><TimeCodeRate>30</TimeCodeRate>", 1400, 25}};
+  for (const auto& [header, startMs, frameRate] : cases) {
+    EXPECT_EQ(Read<DCinemaSmpte2007>(Reel(Spot(""), header)).at(0).StartMs, startMs) << header;
+    EXPECT_EQ(CurrentSettings().FrameRate, frameRate) << header;
+  }
+  const std::string nested = Reel(Spot(""), "<Head><EditRate>48 1</EditRate></Head>");
+  EXPECT_EQ(Read<DCinemaSmpte2007>(nested).at(0).StartMs, 1500);
+  EXPECT_EQ(Read<DCinemaSmpte2010>(nested).at(0).StartMs, 1250);
+}
+
+TEST(DCinemaSmpte, ReadsAllOfALineWithoutTheLayout) {
+  const std::pair<std::string, WideString> cases[] = {
+      {"", u""},
+      {"<Text Vposition='14'>a</Text><Text Vposition='8'>b </Text><Text Vposition='8'>c</Text>",
+       u"a\r\nb c"},
+      {"<Text>un<Font Italic='YES'>believ</Font>able <Font Italic='no'>x</Font></Text>",
+       u"un<i>believ</i>able x"},
+      {"<Text> <Font>a</Font> <Font Italic='yes'>b</Font> </Text>", u"a <i>b</i>"},
+      {"<Text>\n  Hello\n  <Font Italic='yes'>\n    big\n    wide</Font>\n  world\n</Text>",
+       u"Hello <i>big wide</i> world"},
+      {"<Font Italic='yes'><Text Vposition='14'>a</Text><Text Vposition='8'>b</Text></Font>",
+       u"<i>a</i>\r\n<i>b</i>"},
+      {"<Image>a.png</Image>", u"a.png"},
+      {"<Text Valign='Top'>a</Text><Text Halign='left'>b</Text><Text Valign='top'>c</Text>",
+       u"{\\an1}abc"},
+      {"<Text Valign='center' Halign='right'>a</Text>", u"{\\an6}a"}};
+  for (const auto& [content, text] : cases) {
+    EXPECT_EQ(Read<DCinemaSmpte2007>(Reel(Spot(content))), (Cues{{1500, 3600208, text}}));
+  }
+}
+
+TEST(DCinemaSmpte, ReadsCuesInAndBesideAnItalicFont) {
+  const Cues cues = Read<DCinemaSmpte2010>(
+      Reel(Spot("<Text>a</Text>") + "<Font Italic='yes'>" + Spot("<Text Valign='top'>b</Text>") +
+           Spot("<Text>c<Font Italic='yes'>d</Font></Text>") + "</Font>"));
+  EXPECT_EQ(cues, (Cues{{1500, 3600208, u"a"},
+                        {1500, 3600208, u"{\\an8}<i>b</i>"},
+                        {1500, 3600208, u"c<i>d</i>"}}));
+}
+
+TEST(DCinemaSmpte, CountsAndSkipsCuesWithoutTimes) {
+  DCinemaSmpte2007 format;
+  Subtitle subtitle;
+  format.Parse(subtitle, MakeInput(Reel("<Subtitle/><Subtitle TimeIn='0:0:0:0' TimeOut='0:0:1'/>" +
+                                        Spot(""))));
+  EXPECT_EQ(subtitle.Paragraphs.size(), 1);
+  EXPECT_EQ(format.ParseErrorCount, 2);
+}
+
+TEST(DCinemaSmpte, CarriesTheHeaderAndColoursToTheWriter) {
+  const Subtitle subtitle =
+      Load<DCinemaSmpte2007>(
+          Reel("<Font ID='F' Size='30' Color='FFFFFF00' Effect='shadow' EffectColor='80123456'>" +
+                   Spot("<Text><Font Color='FFFF0000'>a</Font></Text>") +
+                   Spot("<Text><Font Color='FF123456' EffectColor='Blue'>b</Font></Text>") +
+                   "</Font>",
+               "<Id>urn:uuid:1</Id><ContentTitleText/>"))
+          .value();
+  const std::string file = Write<DCinemaSmpte2010>(subtitle);
+  for (
+      const char* part :
+      {"<dcst:Id>urn:uuid:1</dcst:Id><dcst:ContentTitleText>film<",
+       R"(ID="F" Size="30" Weight="normal" Color="FFFFFF00" Effect="shadow" EffectColor="FF123456")",
+       R"(Color="FFFF0000" EffectColor="FF000000">a)",
+       R"(Color="FFFFFF00" EffectColor="FF0000FF">b)"}) {
+    EXPECT_TRUE(Holds(file, part));
+  }
+}
+
+}  // namespace
+}  // namespace mivo::test

@@ -1,0 +1,84 @@
+#include "formats/cinema/fcpxml.h"
+
+#include "formats/cinema/xml_text.h"
+#include "support/formats.h"
+
+namespace mivo::test {
+namespace {
+
+std::string Project(const std::string& spine) {
+  return "<fcpxml><project><sequence><spine>" + spine + "</spine></sequence></project></fcpxml>";
+}
+
+const Cues kCue = {{1001, 2501, u"<i>A</i>\r\nB"}};
+
+std::string Title(const std::string& resource) {
+  return R"(<title lane="6" offset="60059/60000s" ref=")" + resource +
+         R"(" name="A&#xD;&#xA;B" duration="90000/60000s" start="60059/60000s" role="Subtitles">)"
+         "<adjust-transform position=\"0.267518 -32.3158\"/><text>A\r\nB</text></title>";
+}
+
+TEST(Fcpxml, WritesEachLayout) {
+  const std::string gap = Write<FinalCutProXmlGap>(kCue);
+  EXPECT_TRUE(Holds(gap, R"(?><!DOCTYPE fcpxml><fcpxml version="1.2"><project name="Velmora sub)"));
+  EXPECT_TRUE(Holds(gap, R"(start="0s">)" + Title("r1") + "</gap></spine>"));
+  EXPECT_TRUE(Holds(Write<FinalCutProXXml>(kCue),
+                    R"(<spine><clip name="film" duration="3600000/2400000s" )"
+                    R"(start="2402399/2400000s" audioStart="0s" audioDuration="3600000/2400000s" )"
+                    R"(tcFormat="NDF">)" +
+                        Title("r6") + "</clip></spine>"));
+  EXPECT_TRUE(Holds(Write<FinalCutProXCM>(kCue),
+                    R"(</video><chapter-marker duration="3600000/2400000s" )"
+                    "start=\"2402399/2400000s\" value=\"&lt;i&gt;A&lt;/i&gt;\u2028B\" "
+                    R"(posterOffset="11/24s"/></clip>)"));
+}
+
+TEST(Fcpxml, ACueThatEndsBeforeItStartsRunsPastMidnight) {
+  EXPECT_TRUE(Holds(Write<FinalCutProXmlGap>(Cues{{2000, 1000, u"A"}}), "\"5183940000/60000s\""));
+}
+
+TEST(Fcpxml, ReadsRationalTimes) {
+  const std::pair<std::string, double> cases[] = {{"60060/60000s", 1001}, {"1.001s", 1001},
+                                                  {"5ss", 5000},          {"", 0},
+                                                  {"1/2/3s", 0},          {"1/16s", 62.5}};
+  for (const auto& [time, ms] : cases) {
+    EXPECT_EQ(Read<FinalCutProXCM>(Project("<clip duration='1s' start='" + time + "'/>")),
+              (Cues{{ms, ms + 1000, u""}}));
+  }
+}
+
+TEST(Fcpxml, SkipsACueWithAZeroDenominator) {
+  FinalCutProXCM format;
+  Subtitle subtitle;
+  format.Parse(subtitle, MakeInput(Project("<clip start='1/0s'/><clip duration='0/0s'/><clip/>")));
+  EXPECT_EQ(subtitle.Paragraphs.size(), 1);
+  EXPECT_EQ(format.ParseErrorCount, 2);
+}
+
+TEST(Fcpxml, ReadsTheMarkersOfTheFirstClipOrElseTheClips) {
+  EXPECT_EQ(
+      Read<FinalCutProXCM>(Project("<clip><chapter-marker start='1s' value='A\u2028B'/></clip>"
+                                   "<clip><chapter-marker value='C'/></clip>")),
+      (Cues{{1000, 1000, u"A\r\nB"}}));
+  EXPECT_EQ(Read<FinalCutProXCM>(Write<FinalCutProXCM>(Cues{})), (Cues{{0, 6125244.125, u""}}));
+}
+
+TEST(Fcpxml, ReadsTheTitlesOfEveryGap) {
+  EXPECT_EQ(Read<FinalCutProXmlGap>(Project(
+                "<gap><title/><title offset='1s'><text>A</text><text><s>B </s></text></title>"
+                "</gap><gap><spine><title duration='2s'><text/></title></spine></gap>")),
+            (Cues{{1000, 1000, u"A\nB"}, {0, 2000, u""}}));
+  EXPECT_FALSE(Load<FinalCutProXmlGap>(Write<FinalCutProXmlGap>(Cues{})));
+}
+
+TEST(Fcpxml, ReadsEachSubtitleTitleOfNestedClipsOnce) {
+  EXPECT_EQ(Read<FinalCutProXXml>("<fcpxml><library><clip><clip>"
+                                  "<title role='subtitles'><text>no</text></title>"
+                                  "<title role='Subtitles'><text/></title>"
+                                  "<title role='Subtitles'><text> A </text><text>B</text></title>"
+                                  "</clip></clip></library></fcpxml>"),
+            (Cues{{0, 0, u"A"}}));
+}
+
+}  // namespace
+}  // namespace mivo::test
