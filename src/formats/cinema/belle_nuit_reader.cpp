@@ -31,14 +31,6 @@ constexpr Replacement kPositionTags[] = {
     {u"/STYLE VERTICAL(-12)", u"{\\an5}"}, {u"/STYLE VERTICAL(-11)", u"{\\an5}"},
     {u"/STYLE VERTICAL(-10)", u"{\\an5}"}};
 
-// The parser takes a line break between two tags for layout, which would join two italic lines.
-// So italic tags are parsed as text, as they already are in a CDATA section.
-const XmlElement* ParseRoot(const InputFile& input) {
-  static constexpr Replacement kItalicsAsText[] = {{kItalicOn, u"&lt;i>"},
-                                                   {kItalicOff, u"&lt;/i>"}};
-  return input.Contains("<![CDATA[") ? input.XmlRoot() : input.XmlRoot(kItalicsAsText);
-}
-
 // The element's content as cue markup: tags as they stand, text unescaped.
 void AppendMarkup(WideString& markup, const XmlElement* parent) {
   for (const XmlNode* node = parent->FirstChild(); node != nullptr; node = node->NextSibling()) {
@@ -109,7 +101,7 @@ bool BelleNuitSubtitler::Detect(const InputFile& input) {
 
 void BelleNuitSubtitler::Parse(Subtitle& subtitle, const InputFile& input) {
   ParseErrorCount = 0;
-  const XmlElement* root = ParseRoot(input);
+  const XmlElement* root = input.XmlRoot();
   if (!IsNamed(root, "xmldict")) return;
   const Project project = ReadProject(root);
   if (project.TitleList.empty()) return;
