@@ -40,6 +40,14 @@ bool InputFile::LooksLikeXml() const {
 
 const XmlDocument* InputFile::Xml(std::span<const Utility::Replacement> repairs) const {
   if (!LooksLikeXml()) return nullptr;
+  WideString key;
+  for (const auto& [from, to] : repairs) Utility::Append(key, from, u'\0', to, u'\0');
+  const auto known = treesByRepairs_.find(key);
+  if (known != treesByRepairs_.end()) return known->second;
+  return treesByRepairs_[key] = RepairAndParse(repairs);
+}
+
+const XmlDocument* InputFile::RepairAndParse(std::span<const Utility::Replacement> repairs) const {
   const auto applies = [this](const Utility::Replacement& repair) {
     return Contains(krStr_wchar_to_UTF8(repair.From).c_str());
   };

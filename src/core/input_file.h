@@ -61,6 +61,7 @@ class InputFile {
 
  private:
   const std::string& Utf8() const;
+  const XmlDocument* RepairAndParse(std::span<const Utility::Replacement> repairs) const;
 
   WideString fileName_;
   std::string bytes_;
@@ -68,6 +69,7 @@ class InputFile {
   LineList lines_;
   mutable std::optional<std::string> utf8_;
   mutable std::map<WideString, std::unique_ptr<XmlDocument>> trees_;  // by repaired text, or ""
+  mutable std::map<WideString, const XmlDocument*> treesByRepairs_;
 };
 
 }  // namespace mivo

@@ -64,11 +64,15 @@ bool IsInlineTag(std::string_view text) {
   });
 }
 
-// Whether the text between two tags is only white space, and part of the content.
-bool IsBlankContent(std::string_view tagBefore, std::string_view gap, std::string_view after) {
-  const std::size_t other = gap.find_first_not_of(" \t");
-  if (other == kNone) return !gap.empty() && !tagBefore.ends_with("?>");
-  return IsInlineTag(tagBefore) && IsInlineTag(after) && gap.find_first_not_of(" \t\n") == kNone;
+bool IsWhiteSpace(std::string_view gap) {
+  const auto isWhite = [](char unit) { return unit == ' ' || unit == '\n' || unit == '\t'; };
+  return !gap.empty() && std::ranges::all_of(gap, isWhite);
+}
+
+// Whether the white space between two tags is part of the content, rather than layout.
+bool IsContent(std::string_view tagBefore, std::string_view gap, std::string_view after) {
+  if (gap.front() != '\n' && gap.find('\n') == kNone) return !tagBefore.ends_with("?>");
+  return IsInlineTag(tagBefore) && IsInlineTag(after);
 }
 
 // Rewrites what tinyxml2 would lose or garble.
@@ -88,8 +92,13 @@ class Preparation {
       EscapeStrayAmpersands(at);
       if (at == kNone) return std::move(result_.append(text_.substr(copied_)));
       const std::string_view gap = text_.substr(gapStart, at - gapStart);
-      if (HasRunawayReference(gap)) return std::nullopt;
-      if (IsBlankContent(markup, gap, text_.substr(at))) KeepBlanks(gapStart);
+      if (!IsWhiteSpace(gap)) {
+        if (HasRunawayReference(gap)) return std::nullopt;
+      } else if (IsContent(markup, gap, text_.substr(at))) {
+        KeepBlanks(gapStart);
+      } else {
+        DropLayout(gapStart, at);
+      }
     }
   }
 
@@ -103,6 +112,12 @@ class Preparation {
   // It keeps a character reference, so the first blank of such a gap is written as one.
   void KeepBlanks(std::size_t at) {
     Replace(at, text_[at] == ' ' ? "&#32;" : text_[at] == '\t' ? "&#9;" : "&#10;");
+  }
+
+  // Indentation can be most of a file, and tinyxml2 is slow to skip it.
+  void DropLayout(std::size_t start, std::size_t end) {
+    result_.append(text_.substr(copied_, start - copied_));
+    copied_ = end;
   }
 
   // tinyxml2 accepts an "&" that begins no reference, but after a reference it leaves some other
