@@ -41,6 +41,7 @@ void ClockTime::AppendTo(WideString& text, char16_t separator, int fractionWidth
 
 WideString ClockTime::Format(char16_t separator, int fractionWidth) const {
   WideString text;
+  text.reserve(std::size(u"00:00:00.000"));
   AppendTo(text, separator, fractionWidth);
   return text;
 }

@@ -90,6 +90,11 @@ std::uint32_t wideHexToUInt(TextView text) noexcept {
 }
 
 void AppendInt(WideString& text, std::int64_t value, int width) {
+  if (width == 2 && value >= 0 && value < 100) {  // nearly every field of every time
+    text += static_cast<char16_t>(u'0' + value / 10);
+    text += static_cast<char16_t>(u'0' + value % 10);
+    return;
+  }
   const fmt::format_int formatted(value);
   std::string_view digits(formatted.data(), formatted.size());
   if (value < 0) {

@@ -1,6 +1,5 @@
 #include "formats/timedtext/time_expression.h"
 
-#include <array>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -72,6 +71,11 @@ void DeclareFrameRate(XmlElement* root, double rate) {
 }
 
 // Reading
+
+std::size_t FieldLength(TextView text) {
+  const auto endsField = [](char16_t unit) { return unit == u':' || unit == u'.' || unit == u','; };
+  return std::ranges::find_if(text, endsField) - text.begin();
+}
 
 // The milliseconds of the digits after a decimal point, down to the nanosecond.
 double FractionMs(TextView text) {
@@ -161,17 +165,18 @@ TimeBase TimeBase::Of(const XmlElement* root) {
 }
 
 TimeCode ReadClockTime(TextView text, std::optional<double> frameRate) {
-  const std::vector<TextView> pieces = SplitAtAny(text, u":.,");
-  const std::size_t count = std::min<std::size_t>(pieces.size(), 4);
-  const TextView last = pieces[count - 1];
-  const bool decimal = count > 1 && text[last.data() - text.data() - 1] != u':';
-  const std::size_t wholeFields = decimal || count == 4 ? count - 1 : count;
-
-  std::array<std::int64_t, 3> hms{};
-  std::transform(pieces.data(), pieces.data() + wholeFields, hms.end() - wholeFields, wideToInt);
-  ClockTime clock{hms[0], hms[1], hms[2]};
-  if (decimal) return {clock.ToTimeCode().Milliseconds + FractionMs(last)};
-  if (count == 4) clock.Fraction = wideToInt(last);
+  ClockTime clock;
+  bool decimal = false;
+  for (int field = 0; field < 3; ++field) {
+    const std::size_t length = FieldLength(text);
+    if (decimal && length == text.size()) break;
+    clock = {clock.Minutes, clock.Seconds, wideToInt(text)};
+    if (length == text.size()) return clock.ToTimeCode();
+    decimal = text[length] != u':';
+    text.remove_prefix(length + 1);
+  }
+  if (decimal) return {clock.ToTimeCode().Milliseconds + FractionMs(text)};
+  clock.Fraction = wideToInt(text);
   return frameRate ? FromFrameClock(clock, *frameRate) : clock.ToTimeCode();
 }
 

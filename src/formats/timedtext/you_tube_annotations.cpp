@@ -5,6 +5,7 @@
 #include "formats/timedtext/time_expression.h"
 #include "platform/unicode.h"
 #include "util/markup.h"
+#include "util/text_shape.h"
 #include "util/xml_printer.h"
 #include "util/xml_search.h"
 
@@ -32,15 +33,14 @@ std::vector<const XmlElement*> RegionsOf(const XmlElement* annotation) {
   return regions.size() == 2 ? regions : RegionsNamed(annotation, "rectRegion");
 }
 
+bool IsSeparator(char16_t unit) { return unit == u':' || unit == u'.'; }
+
 TimeCode ReadTime(const XmlElement* region) {
   WideString text = AttributeText(region, "t");
-  const auto bothSeparate = [](char16_t a, char16_t b) {
-    return IsOneOf(a, u".:") && IsOneOf(b, u".:");
-  };
+  const auto bothSeparate = [](char16_t a, char16_t b) { return IsSeparator(a) && IsSeparator(b); };
   text.erase(std::unique(text.begin(), text.end(), bothSeparate), text.end());
   // Three digits are no seconds: "0:05:250" lacks its hours.
-  const std::vector<TextView> fields = SplitAt(text, u':');
-  if (fields.size() == 3 && fields[2].size() == 3 && IsAllDigits(fields[2])) text.insert(0, u"0:");
+  if (EndsWithShape(text, u":000") && CountSubstring(text, u":") == 2) text.insert(0, u"0:");
   return Ttml::ReadClockTime(text, std::nullopt);
 }
 
