@@ -46,13 +46,16 @@ bool IsBlankText(const XmlNode* node) {
   return node->ToText() != nullptr && node->Value()[std::strspn(node->Value(), " \t\r\n")] == '\0';
 }
 
+// What SealCue leaves is a node that points to itself, which none from a parsed text does.
+bool IsSealed(const XmlNode* node) { return node != nullptr && node->GetUserData() == node; }
+
 // Whether the element only groups other elements, so that white space in it means nothing.
 bool IsContainer(const XmlElement* element) {
   for (const XmlNode* child = element->FirstChild(); child != nullptr;
        child = child->NextSibling()) {
     if (child->ToText() != nullptr && !IsBlankText(child)) return false;
   }
-  return element->FirstChildElement() != nullptr;
+  return element->FirstChildElement() != nullptr || IsSealed(element->LastChild());
 }
 
 // A declaration taken over from an input may name any encoding, but the text is stored as UTF-8.
@@ -104,6 +107,14 @@ class Printer {
     Printer printer;
     printer.PutEscaped(krStr_wchar_to_UTF8(value), escapes);
     return printer.Finish();
+  }
+
+  static std::string OnOneLine(const XmlElement* element) {
+    constexpr std::size_t kUsualLength = 512;
+    Printer printer;
+    printer.out_.reserve(kUsualLength);
+    printer.Inline(element);
+    return std::move(printer.out_);
   }
 
   WideString Finish() const {
@@ -169,6 +180,8 @@ class Printer {
       Put("</", element->Name(), '>');
     } else if (const auto* text = node->ToText()) {
       text->CData() ? Cdata(text->Value()) : PutEscaped(text->Value(), kTextEscapes);
+    } else if (IsSealed(node)) {
+      Put(node->Value());
     } else if (node->ToComment() != nullptr) {
       Comment(node->Value());
     }
@@ -204,6 +217,13 @@ WideString DocumentToUtf8Text(const XmlDocument& document, const char* cueElemen
   Printer printer(cueElement);
   printer.Document(document);
   return printer.Finish();
+}
+
+void SealCue(XmlElement* cue) {
+  XmlElement* parent = cue->Parent()->ToElement();
+  XmlNode* sealed = parent->InsertNewUnknown(Printer::OnOneLine(cue).c_str());
+  sealed->SetUserData(sealed);
+  parent->DeleteChild(cue);
 }
 
 WideString ElementToText(const XmlElement* element) {

@@ -61,6 +61,14 @@ TEST(XmlSearch, WalksInDocumentOrderAndFollowsFirstChildren) {
   EXPECT_EQ(FindByPath(document.get(), "tt/body"), root->FirstChildElement());
 }
 
+TEST(XmlPrinter, SealingACueChangesNothingThatIsPrinted) {
+  const auto document = ParseDocument("<div><!x><p a='&lt;'><s>&amp;\uFFFF</s><br/></p></div>");
+  const WideString before = DocumentToUtf8Text(*document, "p");
+  SealCue(document->RootElement()->FirstChildElement());
+  EXPECT_EQ(document->RootElement()->FirstChildElement(), nullptr);
+  EXPECT_EQ(DocumentToUtf8Text(*document, "p"), before);
+}
+
 TEST(XmlPrinter, IndentsContainersButNeverACue) {
   const auto document = ParseDocument(
       "<?xml version=\"1.0\" encoding=\"utf-16\"?><!DOCTYPE tt><tt> <t>un<i>believ</i>able</t>"

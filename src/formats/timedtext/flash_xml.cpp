@@ -76,8 +76,9 @@ WideString FlashXml::Write(const Subtitle& subtitle, TextView /*title*/) {
     WideString text = StripFormattingTags(cue.Text);
     ReplaceEach(text, kBreaksAsHtml);
     AppendText(paragraph, Concat(kOpen, text, kClose))->SetCData(true);
+    SealCue(paragraph);
   }
-  return DocumentToUtf8Text(*document, "p");
+  return DocumentToUtf8Text(*document);
 }
 
 }  // namespace mivo

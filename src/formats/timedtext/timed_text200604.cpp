@@ -104,8 +104,9 @@ WideString TimedText200604::Write(const Subtitle& subtitle, TextView /*title*/) 
     SetAttribute(paragraph, "id", u'p' + intToWStr(index++));
     SetAttribute(paragraph, "end", FormatTime(cue.EndTime));
     AppendLines(paragraph, Utility::StripFormattingTags(cue.Text));
+    SealCue(paragraph);
   }
-  return DocumentToUtf8Text(*document, "p");
+  return DocumentToUtf8Text(*document);
 }
 
 }  // namespace mivo

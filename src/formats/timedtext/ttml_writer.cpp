@@ -64,7 +64,7 @@ class Writer {
       AddParagraphElement(skeleton_.Container(), cue);
     }
     if (profile_.GroupsByLanguage) AddLanguageDivs();
-    return XmlUtil::DocumentToUtf8Text(skeleton_.Document(), "p");
+    return XmlUtil::DocumentToUtf8Text(skeleton_.Document());
   }
 
  private:
@@ -88,6 +88,7 @@ class Writer {
     for (const CueAttribute attribute : profile_.Attributes) Add(attribute, paragraph, cue);
     const TextView text = profile_.TopRegion == nullptr ? cue.Text : WithoutPositionTag(cue.Text);
     AppendSpans(paragraph, text, cue, profile_.Spans);
+    XmlUtil::SealCue(paragraph);
     ++index_;
   }
 
