@@ -1,6 +1,6 @@
 #include "formats/broadcast/scc.h"
 
-#include <optional>
+#include <span>
 
 #include "core/clock_time.h"
 #include "core/current_settings.h"
@@ -14,12 +14,19 @@ namespace {
 
 using namespace Utility;
 
-// What follows the hours of a time code: ":MM:SS:FF" and a tab.
-constexpr std::size_t kLengthAfterHours = 10;
+// The time code and the tab that the line opens with, as far as their lengths tell; else nothing.
+constexpr TextView OpeningOf(TextView line) {
+  constexpr TextView kAfterHours = u":MM:SS:FF\t";
+  line = TrimLeftCopy(line);
+  std::size_t length = 0;
+  while (length < line.size() && IsDigit(line[length])) ++length;
+  length += kAfterHours.size();
+  return HasAt(line, length - 1, u'\t') ? line.substr(0, length) : TextView();
+}
 
 template <char16_t Separator>
-bool HasBeforeFrames(TextView timeCode) {
-  const char16_t unit = timeCode[timeCode.size() - 4];
+bool HasBeforeFrames(TextView opening) {
+  const char16_t unit = opening[opening.size() - 4];
   return unit == Separator || unit == u',';
 }
 
@@ -28,21 +35,26 @@ constinit const LinePattern NonDropLinePattern("^\\d+:\\d\\d:\\d\\d[:,]\\d\\d\t"
 constinit const LinePattern DropLinePattern("^\\d+:\\d\\d:\\d\\d[;,]\\d\\d\t",
                                             HasBeforeFrames<u';'>);
 
-struct CaptionLine {
-  TimeCode Time;
-  TextView Words;
-};
+TextView WordsOf(TextView line) {
+  return TrimRightCopy(TrimLeftCopy(line).substr(OpeningOf(line).size()));
+}
 
-std::optional<CaptionLine> ReadCaptionLine(TextView line, const LinePattern& pattern) {
-  line = TrimLeftCopy(line);
-  const std::size_t length =
-      std::ranges::find_if_not(line, IsDigit) - line.begin() + kLengthAfterHours;
-  if (!HasAt(line, length - 1, u'\t')) return std::nullopt;
-  const TextView words = TrimRightCopy(line.substr(length));
-  if (words.empty() || !pattern.Matches(line.substr(0, length))) return std::nullopt;
-  ClockTime clock = ClockTime::Read(line);
+// The lines from the first caption line on.
+std::span<const TextView> SkipToCaptionLine(std::span<const TextView> lines,
+                                            const LinePattern& pattern) {
+  std::size_t skipped = 0;
+  for (const TextView line : lines) {
+    const TextView opening = OpeningOf(line);
+    if (!opening.empty() && pattern.Matches(opening) && !WordsOf(line).empty()) break;
+    ++skipped;
+  }
+  return lines.subspan(skipped);
+}
+
+TimeCode TimeOf(TextView captionLine) {
+  ClockTime clock = ClockTime::Read(TrimLeftCopy(captionLine));
   clock.Fraction = std::min(Scc::FramesToMs(clock.Fraction, CurrentSettings().FrameRate), 999);
-  return CaptionLine{clock.ToTimeCode(), words};
+  return clock.ToTimeCode();
 }
 
 // Loading aligns the first caption line, whatever it holds, with the host's start frame.
@@ -63,26 +75,20 @@ const LinePattern& ScenaristClosedCaptionsDropFrame::LineRegex() const { return 
 
 bool ScenaristClosedCaptions::Detect(const InputFile& input) {
   if (!input.Contains("\t")) return false;
-  if (MayHoldCues(input)) return DetectByTrialParse(input);
-  // Other formats open their lines with a time code and a tab too. A parse would find no cue in
-  // them, and leave only this behind.
-  for (const TextView line : input.Lines()) {
-    if (const auto caption = ReadCaptionLine(line, LineRegex())) {
-      NoteCaptionTime(caption->Time);
-      break;
-    }
-  }
-  return false;
+  const auto lines = SkipToCaptionLine(input.Lines(), LineRegex());
+  if (lines.empty()) return false;
+  NoteCaptionTime(TimeOf(lines.front()));
+  // Other formats open their lines with a time code and a tab too.
+  return MayHoldCues(input) && DetectByTrialParse(input);
 }
 
 void ScenaristClosedCaptions::Parse(Subtitle& subtitle, const InputFile& input) {
-  const LinePattern& pattern = LineRegex();
   Scc::Reader reader(CurrentSettings().FrameRate);
-  for (const TextView line : input.Lines()) {
-    if (const auto caption = ReadCaptionLine(line, pattern)) {
-      NoteCaptionTime(caption->Time);
-      reader.ReadLine(caption->Time, caption->Words);
-    }
+  for (auto lines = SkipToCaptionLine(input.Lines(), LineRegex()); !lines.empty();
+       lines = SkipToCaptionLine(lines.subspan(1), LineRegex())) {
+    const TimeCode time = TimeOf(lines.front());
+    NoteCaptionTime(time);
+    reader.ReadLine(time, WordsOf(lines.front()));
   }
   subtitle.Paragraphs = reader.Finish();
   subtitle.NumberFrom(1);
