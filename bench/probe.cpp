@@ -1,5 +1,5 @@
 // Makes one call and exits, so that scripts/bench can count what the call costs.
-//   mivo_probe film CUES                     prints a SubRip film
+//   mivo_probe film CUES [russian]           prints a SubRip film
 //   mivo_probe convert INPUT FORMAT OUTPUT   converts a file
 //   mivo_probe frames                        lists the frame calls, each with its budgets
 //   mivo_probe frame NAME TIMES              repeats a frame call
@@ -17,8 +17,10 @@
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
   const auto wide = [&words](int i) { return std::filesystem::path(words[i]).u16string(); };
-  if (words.size() == 2 && words[0] == "film") {
-    std::cout << mivo::bench::MakeFilm(std::stoi(words[1]));
+  if (words.size() >= 2 && words[0] == "film") {
+    using enum mivo::bench::Language;
+    std::cout << mivo::bench::MakeFilm(std::stoi(words[1]),
+                                       words.back() == "russian" ? Russian : English);
     return 0;
   }
   if (words.size() == 4 && words[0] == "convert") {
