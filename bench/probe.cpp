@@ -1,4 +1,5 @@
 // Makes one call and exits, so that scripts/bench can count what the call costs.
+//   mivo_probe formats                       lists the formats
 //   mivo_probe film CUES [russian]           prints a SubRip film
 //   mivo_probe convert INPUT FORMAT OUTPUT   converts a file
 //   mivo_probe frames                        lists the frame calls, each with its budgets
@@ -17,6 +18,13 @@
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
   const auto wide = [&words](int i) { return std::filesystem::path(words[i]).u16string(); };
+  if (words.size() == 1 && words[0] == "formats") {
+    wchar_t** names = nullptr;
+    wchar_t** extensions = nullptr;
+    const auto count = static_cast<int>(mivoOutputTypes(names, extensions));
+    for (int i = 0; i < count; ++i) std::wcout << names[i] << '\n';
+    return static_cast<int>(mivoFreeOutputTypes(names, extensions, count));
+  }
   if (words.size() >= 2 && words[0] == "film") {
     using enum mivo::bench::Language;
     std::cout << mivo::bench::MakeFilm(std::stoi(words[1]),

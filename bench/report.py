@@ -1,0 +1,139 @@
+"""The tables that scripts/bench prints. A figure beyond its bound is marked, and fails the run."""
+
+import sys
+
+import measure
+import shapes
+from measure import convert, film, in_parallel, longest_film, net_cost
+
+MEGABYTE = 1_000_000
+MOST_GROWTH = 12  # for ten times the input
+MOST_HOSTILITY = 10  # against an ordinary file of the same size
+
+# Instructions a cue, (from SubRip, to SubRip), by the beginning of the format's name.
+BUDGETS = [
+    (("SubRip", "WebVTT", "Sub Station Alpha"), (20_000, 20_000)),
+    (("Timed Text 1.0",), (30_000, 60_000)),
+    (("DVD_SCC", "EBU STL"), (60_000, 60_000)),
+    (("iTunes", "Netflix", "SMPTE-TT", "TT 2006", "Flash", "YT "), (60_000, 60_000)),
+    (("Final Cut Pro Xml",), (1_000_000, 1_000_000)),
+    (("D-Cine", "Belle Nuit", "Final Cut"), (80_000, 80_000)),
+    (("",), (40_000, 40_000)),
+]
+
+misses = []
+
+
+def judged(figure, bound, layout):
+    if figure > bound:
+        misses.append(figure)
+    return format(figure, layout) + ("!" if figure > bound else " ")
+
+
+def directions(name):
+    return [("SubRip", name), (name, "SubRip")]
+
+
+def format_table(names):
+    def cost_a_cue(job):
+        cues, (source, target) = job
+        return net_cost(film(cues, source), source, target) // (cues - 1)
+
+    jobs = [(longest_film(name), pair) for name in names for pair in directions(name)]
+    costs = dict(zip(jobs, in_parallel(cost_a_cue, jobs)))
+    columns = f"{'instr./cue':>12} {'budget':>10}{'MB/s':>7}{'peak MB':>9}"
+    print(f"{'':22}{'from SubRip':>39}{'to SubRip':>39}\n{'format':22}{columns}{columns}")
+    for name in names:
+        cues = longest_film(name)
+        budgets = next(budgets for starts, budgets in BUDGETS if name.startswith(starts))
+        row = f"{name:22}"
+        for (source, target), budget in zip(directions(name), budgets):
+            seconds, peak = measure.seconds_and_megabytes(film(cues, source), target)
+            speed = film(cues, source).stat().st_size / MEGABYTE / seconds
+            cost = judged(costs[cues, (source, target)], budget, "12,")
+            row += f"{cost}{budget:10,}{speed:7.0f}{peak:9.0f}"
+        print(row)
+
+
+def process_table():
+    for source, target in directions("WebVTT"):
+        start_up = judged(convert(film(1, source), target).instructions, 15_000_000, ",")
+        peak = judged(measure.seconds_and_megabytes(film(100_000, source), target)[1], 150, ".0f")
+        print(f"{source} to {target}: {start_up}instructions to start and convert one cue, "
+              f"{peak}MB at the peak of 100,000 cues")
+
+
+def frame_table():
+    def per_call(count, call):
+        return (count("frame", call, "2000") - count("frame", call, "1000")) // 1000
+
+    print(f"{'call':26}{'instructions':>13} {'budget':>8}{'allocations':>13}")
+    for row in measure.probe("frames").decode().splitlines():
+        call, budget, heap_budget = row.split()
+        cost = per_call(lambda *words: measure.instructions(*words)[0], call)
+        heap = per_call(measure.allocations, call)
+        print(f"{call:26}{judged(cost, int(budget), '13,')}{int(budget):8,}"
+              f"{judged(heap, int(heap_budget), '13')}")
+
+
+def growth_table(names):
+    def growth(name):
+        few, many = longest_film(name) // 10, longest_film(name)
+        return [net_cost(film(many, source), source, target) / net_cost(film(few, source), source, target)
+                for source, target in directions(name)]
+
+    print(f"{'ten times the cues':22}{'written':>9}{'read':>9}")
+    for name, factors in zip(names, in_parallel(growth, names)):
+        print(f"{name:23}" + "".join(judged(factor, MOST_GROWTH, "8.1f") for factor in factors))
+
+
+def hostility(small, large, source_format, target):
+    """(growth from the small to the large file, cost against an ordinary file, the conversion)"""
+    bytes_a_cue = film(1000, source_format).stat().st_size // 1000
+    ordinary = film(min(MEGABYTE // bytes_a_cue, longest_film(source_format)), source_format)
+    ordinary_a_byte = convert(ordinary, target).instructions / ordinary.stat().st_size
+    cost = convert(large, target).instructions
+    return (cost / convert(small, target).instructions,
+            cost / (ordinary_a_byte * max(large.stat().st_size, MEGABYTE)),
+            f"{source_format} to {target}")
+
+
+def through(files, source_format, target):
+    """The hostility of writing the files in the target format, and of reading what was written."""
+    written = [convert(file, target).output for file in files]
+    read = [hostility(*written, target, "SubRip")] if all(written) else []
+    return [hostility(*files, source_format, target), *read]
+
+
+def shape_table(names):
+    print(f"{'shape':26}{'growth':>8}  {'worst in':36}{'x ordinary':>10}  worst in")
+    for shape, (own_format, make) in shapes.SHAPES.items():
+        for role, source_format, wrap in [("file", own_format, str), ("cue", shapes.CUE_FORMAT, shapes.as_cue)]:
+            files = [measure.store("shape.xml", wrap(make(size)).encode()) for size in (MEGABYTE // 10, MEGABYTE)]
+            targets = names if convert(files[1], "SubRip").output else ["SubRip"]
+            results = sum(in_parallel(lambda name: through(files, source_format, name), targets), [])
+            growth, _, steepest = max(results)
+            _, factor, dearest = max(results, key=lambda result: result[1])
+            print(f"{shape + ', as ' + role:26}{judged(growth, MOST_GROWTH, '8.1f')} {steepest:36}"
+                  f"{judged(factor, MOST_HOSTILITY, '10.1f')} {dearest}", flush=True)
+
+
+def main(words):
+    formats = measure.writable_formats()
+    if not words:
+        for table in (lambda: format_table(formats), process_table, frame_table):
+            table()
+            print()
+    elif words == ["frames"]:
+        frame_table()
+    elif words[0] == "linear":
+        growth_table(words[1:] or formats)
+        print()
+        shape_table(words[1:] or formats)
+    else:
+        format_table(words)
+    return f"{len(misses)} figures, marked with '!', are beyond their bounds." if misses else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
