@@ -33,7 +33,8 @@ MIVO_API std::uint32_t ExtractSMPTE436(const std::uint8_t* data, std::uint32_t s
 ///   nothing is read beyond that or beyond kCaptionDataSize.
 /// \param flags the frame's CaptionFlags. Without kCaptionSmpte436, `*packet` is left as it was.
 /// \param packet receives the copy, which the host releases with KRFree, or null when there is
-/// none. \return the number of bytes copied; 0 when there is no such packet or a pointer is null.
+///   none.
+/// \return the number of bytes copied; 0 when there is no such packet or a pointer is null.
 MIVO_API std::uint32_t ExtractData(const std::uint8_t* data, std::uint32_t offset,
                                    std::uint32_t flags, std::uint32_t did, std::uint32_t sdid,
                                    std::uint8_t** packet) noexcept;
