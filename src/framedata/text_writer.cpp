@@ -1,5 +1,7 @@
 #include "framedata/text_writer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace mivo {

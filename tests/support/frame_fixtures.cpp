@@ -66,7 +66,7 @@ Bytes Cea708Packet(std::uint16_t sequence, int ccCount) {
                     triplets,
                     {0x74},
                     Word(sequence)});
-  cdp.push_back(Byte(-std::accumulate(cdp.begin(), cdp.end(), 0U)));
+  cdp.push_back(Byte(-std::accumulate(cdp.begin(), cdp.end(), std::size_t{0})));
   return AncillaryPacket(0x6101, cdp);
 }
 
