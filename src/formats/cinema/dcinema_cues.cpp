@@ -19,7 +19,8 @@ constexpr TextView kPositionTagStart = u"{\\an";
 constexpr std::size_t kPositionTagSize = 6;
 
 bool IsItalicFont(const XmlElement* element) {
-  return IsNamed(element, "Font") && EqualsNoCase(AttributeText(element, "Italic"), u"yes");
+  return IsNamed(element, "Font") &&
+         std::ranges::equal(AttributeView(element, "Italic"), TextView(u"yes"), {}, ToLower);
 }
 
 // Blanks alone between a Text element's own tag and an element in it.

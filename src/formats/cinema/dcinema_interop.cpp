@@ -18,6 +18,10 @@ using namespace XmlUtil;
 
 constexpr int kTickMs = 4;
 
+// Every span repeats the effect, so an endless one from an input file would make the output
+// quadratic. Spans inherit such a one from the header.
+constexpr std::size_t kLongestEffect = 256;
+
 constexpr DCinemaField kFields[] = {
     {"SubtitleID", &MIVOSettings::DCinemaSubtitleId},
     {"MovieTitle", &MIVOSettings::DCinemaContentTitle},
@@ -96,7 +100,7 @@ void AppendFont(XmlElement* line, const DCinemaSpan& span, TextView effect) {
   const bool italicFirst = span.Italic && span.EndsAtItalicTag;
   if (!italicFirst) setColor();
   if (span.Italic) font->SetAttribute("Italic", "yes");
-  SetAttribute(font, "Effect", effect);
+  if (effect.size() <= kLongestEffect) SetAttribute(font, "Effect", effect);
   if (italicFirst) setColor();
   AppendText(font, span.Text);
 }

@@ -51,6 +51,11 @@ TEST(DCinemaInterop, WritesSpansAsFontElements) {
   }
 }
 
+TEST(DCinemaInterop, DoesNotRepeatAnEndlessEffect) {
+  CurrentSettings().DCinemaEffect.assign(1000, u'x');
+  EXPECT_TRUE(Holds(Write<DCSubtitle>(Cues{{0, 1, u"<i>a</i>"}}), R"(<Font Italic="yes">a)"));
+}
+
 TEST(DCinemaInterop, ReadsTicksAndDecimalSeconds) {
   const std::pair<std::string, double> cases[] = {
       {"01:02:03:249", 3723996}, {"00:00:01:300", 1999}, {"00:00:01,125", 1500},
