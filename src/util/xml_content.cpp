@@ -4,6 +4,7 @@
 
 #include "platform/unicode.h"
 #include "util/xml_search.h"
+#include "util/xml_syntax.h"
 
 namespace mivo::XmlUtil {
 namespace {
@@ -52,7 +53,8 @@ void SetAttribute(XmlElement* element, const char* name, TextView value) {
 
 void SetContentFromXml(XmlElement* element, TextView xml) {
   const auto document = ParseDocument("<fragment>" + ToTreeText(xml) + "</fragment>");
-  const XmlElement* fragment = document ? document->RootElement() : nullptr;
+  const XmlElement* fragment =
+      document && HasLegalNames(*document) ? document->RootElement() : nullptr;
   if (CountElementChildren(fragment) == 0) return SetText(element, xml);
 
   XmlDocument& target = *element->GetDocument();

@@ -6,6 +6,7 @@
 #include "platform/unicode.h"
 #include "util/text.h"
 #include "util/xml_search.h"
+#include "util/xml_syntax.h"
 
 namespace mivo::XmlUtil {
 namespace {
@@ -67,26 +68,23 @@ std::string DeclaringUtf8(std::string declaration) {
   return declaration.replace(open + 1, length, "utf-8");
 }
 
-// tinyxml2 cannot parse the internal subset of a document type, and leaves it in pieces.
-bool IsWholeDoctype(const XmlNode* node) {
-  const std::string_view value = node->Value();
-  return node->ToUnknown() != nullptr && value.starts_with("DOCTYPE") &&
-         value.find('[') == std::string_view::npos;
-}
-
 class Printer {
  public:
   explicit Printer(const char* cueElement = "") : cueElement_(cueElement) {}
 
   void Document(const XmlDocument& document) {
+    bool mayHaveDoctype = true;
     for (const XmlNode* node = document.FirstChild(); node != nullptr; node = node->NextSibling()) {
       if (node->ToDeclaration() != nullptr) {
-        NewLine(0);
-        Put("<?", DeclaringUtf8(node->Value()), "?>");
-      } else if (IsWholeDoctype(node)) {
+        Instruction(node->Value());
+      } else if (node->ToUnknown() != nullptr && mayHaveDoctype && IsLegalDoctype(node->Value())) {
         NewLine(0);
         Put("<!", node->Value(), '>');
-      } else if (node == document.RootElement() || node->ToComment() != nullptr) {
+        mayHaveDoctype = false;
+      } else if (node == document.RootElement()) {
+        Indented(node, 0);
+        mayHaveDoctype = false;
+      } else if (node->ToComment() != nullptr) {
         Indented(node, 0);
       }
     }
@@ -143,6 +141,13 @@ class Printer {
     out_.append(depth * 4, ' ');
   }
 
+  void Instruction(const char* markup) {
+    if (out_.empty() && IsLegalDeclaration(markup)) return Put("<?", DeclaringUtf8(markup), "?>");
+    if (!IsLegalInstruction(markup)) return;
+    NewLine(0);
+    Put("<?", markup, "?>");
+  }
+
   void StartTag(const XmlElement* element) {
     Put('<', element->Name());
     for (auto* attribute = element->FirstAttribute(); attribute != nullptr;
@@ -156,8 +161,9 @@ class Printer {
   void Indented(const XmlNode* node, std::size_t depth) {
     NewLine(depth);
     const XmlElement* element = node->ToElement();
-    if (element == nullptr || IsNamed(element, cueElement_) || !IsContainer(element))
+    if (element == nullptr || IsNamed(element, cueElement_) || !IsContainer(element)) {
       return Inline(node);
+    }
     StartTag(element);
     Put('>');
     for (const XmlNode* child = element->FirstChild(); child != nullptr;

@@ -5,6 +5,7 @@
 #include "util/xml_content.h"
 #include "util/xml_printer.h"
 #include "util/xml_search.h"
+#include "util/xml_syntax.h"
 
 namespace mivo::XmlUtil {
 namespace {
@@ -82,6 +83,25 @@ TEST(XmlPrinter, IndentsContainersButNeverACue) {
         <p><s>a</s><br/><s>b</s> <s>c</s></p>
     </div>
 </tt>)");
+}
+
+TEST(XmlPrinter, KeepsOnlyTheLegalPartsOfAProlog) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<?xml version='1.0' standalone='no'?><?a b?>",
+       "<?xml version='1.0' standalone='no'?>\n<?a b?>\n"},
+      {"<?xml versio='1.0'?><?1a?>", ""},
+      {"<?a?><?xml version='1.0'?>", "<?a?>\n"},
+      {"<!DOCTYPE t SYSTEM 't.dtd'><!DOCTYPE u>", "<!DOCTYPE t SYSTEM 't.dtd'>\n"},
+      {"<!DOCTYPE t [<!ENTITY a 'b'>]>", ""}};
+  for (const auto& [prolog, kept] : cases) {
+    EXPECT_EQ(wideToString(DocumentToUtf8Text(*ParseDocument(prolog + "<t/>"))), kept + "<t/>");
+  }
+}
+
+TEST(XmlSyntax, KnowsWhichNonAsciiNamesAreLegal) {
+  EXPECT_TRUE(HasLegalNames(*ParseDocument("<é><字 a·b=''/></é>")));
+  for (const char* text : {"<a><b×/></a>", "<a b='' c«=''/>", "<·a/>"})
+    EXPECT_FALSE(HasLegalNames(*ParseDocument(text))) << text;
 }
 
 TEST(XmlPrinter, NoValueCanBreakTheDocument) {

@@ -6,6 +6,7 @@
 #include "util/text.h"
 #include "util/xml_content.h"
 #include "util/xml_search.h"
+#include "util/xml_syntax.h"
 
 namespace mivo::Ttml {
 namespace {
@@ -96,6 +97,7 @@ bool Skeleton::HasRegion(const char* id) const {
 bool Skeleton::Reuse(TextView header) {
   document_ = ParseDocument(krStr_wchar_to_UTF8(header));
   if (!document_ || Find("head") == nullptr || Find("body") == nullptr) return false;
+  if (!HasLegalNames(*document_)) return false;
   bodyStyle_ = AttributeText(Find("body"), "style");
   ReadHeaderStyleIds();
   container_ = EmptiedContainer(Find("body"));

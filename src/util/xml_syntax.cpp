@@ -1,0 +1,81 @@
+#include "util/xml_syntax.h"
+
+#include <algorithm>
+#include <span>
+
+#include "platform/unicode.h"
+#include "util/regex.h"
+#include "util/xml_search.h"
+
+namespace mivo::XmlUtil {
+namespace {
+
+struct UnitRange {
+  char16_t First;
+  char16_t Last;
+};
+
+// Section 2.3, beyond ASCII. The surrogates are those of U+10000 to U+EFFFF.
+constexpr UnitRange kNameStarts[] = {{0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x2FF},
+                                     {0x370, 0x37D},   {0x37F, 0x1FFF},  {0x200C, 0x200D},
+                                     {0x2070, 0x218F}, {0x2C00, 0x2FEF}, {0x3001, 0xDB7F},
+                                     {0xDC00, 0xDFFF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}};
+constexpr UnitRange kNameContinuations[] = {{0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}};
+
+bool IsAscii(char16_t unit) { return unit < 0x80; }
+
+bool IsIn(std::span<const UnitRange> ranges, char16_t unit) {
+  return std::ranges::any_of(
+      ranges, [unit](UnitRange range) { return unit >= range.First && unit <= range.Last; });
+}
+
+bool IsLegalName(std::string_view name) {
+  if (std::ranges::all_of(name, [](unsigned char byte) { return IsAscii(byte); })) return true;
+  const WideString units = FromUtf8(name);
+  const auto isLegal = [](char16_t unit) {
+    return IsAscii(unit) || IsIn(kNameStarts, unit) || IsIn(kNameContinuations, unit);
+  };
+  return !IsIn(kNameContinuations, units.front()) && std::ranges::all_of(units, isLegal);
+}
+
+// Nothing legal that a caption file holds is longer, and the engine is slow on long subjects.
+bool IsShortAscii(TextView markup) {
+  constexpr std::size_t kLongest = 1024;
+  const auto isPlain = [](char16_t unit) {
+    return IsAscii(unit) && (unit >= u' ' || unit == u'\t' || unit == u'\n');
+  };
+  return markup.size() <= kLongest && std::ranges::all_of(markup, isPlain);
+}
+
+// Sections 2.6 and 2.8.
+constinit const LinePattern kDeclaration(
+    R"(^xml +version *= *("1\.\d"|'1\.\d')( +encoding *= *("[^"']*"|'[^"']*'))?)"
+    R"(( +standalone *= *("yes"|"no"|'yes'|'no'))? *$)",
+    IsShortAscii);
+constinit const LinePattern kInstruction("^[A-Za-z_][-A-Za-z0-9_.]*([[:space:]]|$)", IsShortAscii);
+constinit const LinePattern kReservedTarget("^[Xx][Mm][Ll]([[:space:]]|$)", IsShortAscii);
+constinit const LinePattern kDoctype(
+    R"(^DOCTYPE +[A-Za-z_][-A-Za-z0-9_.:]*)"
+    R"(([[:space:]]+(SYSTEM|PUBLIC +"[-A-Za-z0-9 ./:+,_]*")[[:space:]]+("[^"#]*"|'[^'#]*'))? *$)",
+    IsShortAscii);
+
+}  // namespace
+
+bool HasLegalNames(const XmlDocument& document) {
+  return std::ranges::all_of(AllElements(&document), [](const XmlElement* element) {
+    const auto* attribute = element->FirstAttribute();
+    while (attribute != nullptr && IsLegalName(attribute->Name())) attribute = attribute->Next();
+    return attribute == nullptr && IsLegalName(element->Name());
+  });
+}
+
+bool IsLegalDeclaration(std::string_view markup) { return kDeclaration.Matches(FromUtf8(markup)); }
+
+bool IsLegalInstruction(std::string_view markup) {
+  const WideString text = FromUtf8(markup);
+  return kInstruction.Matches(text) && !kReservedTarget.Matches(text);
+}
+
+bool IsLegalDoctype(std::string_view markup) { return kDoctype.Matches(FromUtf8(markup)); }
+
+}  // namespace mivo::XmlUtil

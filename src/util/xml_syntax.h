@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "util/xml_parser.h"
+
+// The rules of XML 1.0 that tinyxml2 does not check. They matter where a piece of an input, such as
+// a TTML head, is written out again. All text is UTF-8, and markup comes without its brackets.
+
+namespace mivo::XmlUtil {
+
+/// Whether all elements and attributes have legal names. tinyxml2 takes any non-ASCII character.
+bool HasLegalNames(const XmlDocument& document);
+
+/// As in `xml version="1.0"`.
+bool IsLegalDeclaration(std::string_view markup);
+
+/// As in `xml-stylesheet href="a.css"`. False for a declaration.
+bool IsLegalInstruction(std::string_view markup);
+
+/// As in `DOCTYPE tt SYSTEM "tt.dtd"`. False with an internal subset, which tinyxml2 cuts to
+/// pieces.
+bool IsLegalDoctype(std::string_view markup);
+
+}  // namespace mivo::XmlUtil
