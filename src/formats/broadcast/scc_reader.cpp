@@ -52,8 +52,10 @@ void CaptionMemory::Backspace() {
 
 WideString CaptionMemory::CleanText() const {
   constexpr Replacement kCloseGaps[] = {{u"  ", u" "}, {u"  ", u" "}, {u"\r\n ", CrLf}};
+  // Two italic runs become one. The gap between them stays unless there is another beside it.
   constexpr Replacement kJoinItalics[] = {
-      {u"<i> </i>", u""}, {u"</i> <i>", u""}, {u"<i></i>", u""}, {u"</i><i>", u""}};
+      {u"<i> </i>", u""},     {u" </i> <i>", u" "}, {u"\n</i> <i>", u"\n"}, {u"</i> <i> ", u" "},
+      {u"</i> <i>\r", u"\r"}, {u"</i> <i>", u" "},  {u"<i></i>", u""},      {u"</i><i>", u""}};
   WideString text = text_;
   ReplaceEach(text, kCloseGaps);
   TrimBoth(text);

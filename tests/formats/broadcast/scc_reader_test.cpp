@@ -48,6 +48,8 @@ TEST(SccReader, RebuildsTextInEitherMemory) {
       {"C8E9 20 2c61 2C52 2cf2 2c20 c1 xyz c2c", u"Hi ar, AB"},
       {"c180 91b9 91b9 c280", u"A B"},
       {"91ae 91ae c8e9 97a1 c180 9120 9120 20c2", u"<i>HiA</i> B"},
+      {"91ae c180 9120 91ae c280", u"<i>A B</i>"},
+      {"91ae c120 9120 91ae c280", u"<i>A B</i>"},
       {"91ae c180 91a1 c280", u"<i>AB</i>"},
       {"94d0 94d0 c8e9 9470 9470 20d9 ef80 94d0 c180", u"Hi\r\nYoA"},
       {"2020 94ce c180 9470 91ae c280", u"<i>A\r\nB</i>"}};
