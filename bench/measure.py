@@ -1,4 +1,4 @@
-"""Counts what conversions cost. Instructions are counted with callgrind, so they do not depend on
+"""Counts what conversions cost. Instructions are counted with valgrind, so they do not depend on
 the machine or its load; only MB/s does."""
 
 import functools
@@ -41,7 +41,9 @@ def store(name, content):
 def instructions(*arguments):
     """What one run of the probe costs, from loading it to its exit, and its exit status."""
     with tempfile.NamedTemporaryFile("r") as profile:
-        tool = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={profile.name}"]
+        # Cachegrind counts what callgrind counts, in half the time.
+        tool = ["valgrind", "--tool=cachegrind", "--cache-sim=no", "--read-inline-info=no",
+                "--vgdb=no", f"--cachegrind-out-file={profile.name}"]
         status = subprocess.run([*tool, PROBE, *arguments], capture_output=True).returncode
         if status not in (0, 1, 2):
             raise RuntimeError(f"mivo_probe {arguments} ended with {status}")
@@ -74,6 +76,16 @@ def film(cues, format="SubRip"):
 def net_cost(source, source_format, target):
     """What a conversion costs beyond that of a single cue between the same formats."""
     return convert(source, target).instructions - convert(film(1, source_format), target).instructions
+
+
+@functools.cache
+def start_up_cost():
+    return instructions("formats")[0]
+
+
+def call_cost(source, target):
+    """What a conversion costs beyond starting the process, which would flatter a small file."""
+    return convert(source, target).instructions - start_up_cost()
 
 
 def seconds_and_megabytes(source, target):

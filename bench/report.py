@@ -1,10 +1,11 @@
 """The tables that scripts/bench prints. A figure beyond its bound is marked, and fails the run."""
 
 import sys
+from typing import NamedTuple
 
 import measure
 import shapes
-from measure import convert, film, in_parallel, longest_film, net_cost
+from measure import call_cost, convert, film, in_parallel, longest_film, net_cost
 
 MEGABYTE = 1_000_000
 MOST_GROWTH = 12  # for ten times the input
@@ -87,15 +88,20 @@ def growth_table(names):
         print(f"{name:23}" + "".join(judged(factor, MOST_GROWTH, "8.1f") for factor in factors))
 
 
+class Hostility(NamedTuple):
+    growth: float  # from the small file to the large one
+    factor: float  # against an ordinary file of the large one's size
+    conversion: str
+
+
 def hostility(small, large, source_format, target):
-    """(growth from the small to the large file, cost against an ordinary file, the conversion)"""
     bytes_a_cue = film(1000, source_format).stat().st_size // 1000
     ordinary = film(min(MEGABYTE // bytes_a_cue, longest_film(source_format)), source_format)
-    ordinary_a_byte = convert(ordinary, target).instructions / ordinary.stat().st_size
-    cost = convert(large, target).instructions
-    return (cost / convert(small, target).instructions,
-            cost / (ordinary_a_byte * max(large.stat().st_size, MEGABYTE)),
-            f"{source_format} to {target}")
+    ordinary_a_byte = call_cost(ordinary, target) / ordinary.stat().st_size
+    cost = call_cost(large, target)
+    return Hostility(cost / call_cost(small, target),
+                     cost / (ordinary_a_byte * max(large.stat().st_size, MEGABYTE)),
+                     f"{source_format} to {target}")
 
 
 def through(files, source_format, target):
@@ -105,17 +111,27 @@ def through(files, source_format, target):
     return [hostility(*files, source_format, target), *read]
 
 
+def print_shape(label, results):
+    """The worst of each figure, and below them every conversion that is beyond a bound."""
+    steepest = max(results, key=lambda result: result.growth)
+    dearest = max(results, key=lambda result: result.factor)
+    print(f"{label:30}{steepest.growth:8.1f}  {steepest.conversion:42}"
+          f"{dearest.factor:10.1f}  {dearest.conversion}")
+    for growth, factor, conversion in results:
+        if growth > MOST_GROWTH or factor > MOST_HOSTILITY:
+            print(f"{'':30}{judged(growth, MOST_GROWTH, '8.1f')} {conversion:42}"
+                  f"{judged(factor, MOST_HOSTILITY, '10.1f')}")
+    sys.stdout.flush()
+
+
 def shape_table(names):
-    print(f"{'shape':26}{'growth':>8}  {'worst in':36}{'x ordinary':>10}  worst in")
+    print(f"{'shape':30}{'growth':>8}  {'worst in':42}{'x ordinary':>10}  worst in")
     for shape, (own_format, make) in shapes.SHAPES.items():
         for role, source_format, wrap in [("file", own_format, str), ("cue", shapes.CUE_FORMAT, shapes.as_cue)]:
             files = [measure.store("shape.xml", wrap(make(size)).encode()) for size in (MEGABYTE // 10, MEGABYTE)]
             targets = names if convert(files[1], "SubRip").output else ["SubRip"]
-            results = sum(in_parallel(lambda name: through(files, source_format, name), targets), [])
-            growth, _, steepest = max(results)
-            _, factor, dearest = max(results, key=lambda result: result[1])
-            print(f"{shape + ', as ' + role:26}{judged(growth, MOST_GROWTH, '8.1f')} {steepest:36}"
-                  f"{judged(factor, MOST_HOSTILITY, '10.1f')} {dearest}", flush=True)
+            results = in_parallel(lambda name: through(files, source_format, name), targets)
+            print_shape(f"{shape}, as {role}", sum(results, []))
 
 
 def main(words):
