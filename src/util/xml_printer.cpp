@@ -1,54 +1,33 @@
 #include "util/xml_printer.h"
 
-#include <array>
 #include <string>
 
 #include "platform/unicode.h"
+#include "util/printed_element.h"
 #include "util/text.h"
+#include "util/xml_escapes.h"
 #include "util/xml_search.h"
 #include "util/xml_syntax.h"
 
 namespace mivo::XmlUtil {
 namespace {
 
-// What each byte is written as; null where it stands for itself.
-using Escapes = std::array<const char*, 256>;
-
-// XML 1.0, section 2.2, allows no control characters but tab, LF and CR.
-constexpr Escapes kCdataEscapes = [] {
-  Escapes escapes{};
-  for (int byte = 0; byte < ' '; ++byte) escapes[byte] = " ";
-  escapes['\t'] = escapes['\n'] = escapes['\r'] = nullptr;
-  return escapes;
-}();
-
-constexpr Escapes kTextEscapes = [] {
-  Escapes escapes = kCdataEscapes;
-  escapes['&'] = "&amp;";
-  escapes['<'] = "&lt;";
-  escapes['>'] = "&gt;";
-  return escapes;
-}();
-
-// A parser reads a raw line break or tab in an attribute as a blank (section 3.3.3).
-constexpr Escapes kAttributeEscapes = [] {
-  Escapes escapes = kTextEscapes;
-  escapes['"'] = "&quot;";
-  escapes['\''] = "&apos;";
-  escapes['\r'] = "&#xD;";
-  escapes['\n'] = "&#xA;";
-  escapes['\t'] = "&#9;";
-  return escapes;
-}();
+// No format nests deeper. A head taken over from an input may, and would be mostly indentation.
+constexpr std::size_t kDeepestIndentation = 12;
 
 constexpr Utility::Replacement kForbiddenNonCharacters[] = {{u"\xFFFE", u" "}, {u"\xFFFF", u" "}};
+
+WideString ToWideText(std::string_view xml) {
+  WideString text = FromUtf8(xml);
+  if (xml.find("\xEF\xBF") != std::string_view::npos) {
+    Utility::ReplaceEach(text, kForbiddenNonCharacters);
+  }
+  return text;
+}
 
 bool IsBlankText(const XmlNode* node) {
   return node->ToText() != nullptr && node->Value()[std::strspn(node->Value(), " \t\r\n")] == '\0';
 }
-
-// What SealCue leaves is a node that points to itself, which none from a parsed text does.
-bool IsSealed(const XmlNode* node) { return node != nullptr && node->GetUserData() == node; }
 
 // Whether the element only groups other elements, so that white space in it means nothing.
 bool IsContainer(const XmlElement* element) {
@@ -56,7 +35,7 @@ bool IsContainer(const XmlElement* element) {
        child = child->NextSibling()) {
     if (child->ToText() != nullptr && !IsBlankText(child)) return false;
   }
-  return element->FirstChildElement() != nullptr || IsSealed(element->LastChild());
+  return element->FirstChildElement() != nullptr || IsPrinted(element->LastChild());
 }
 
 // A declaration taken over from an input may name any encoding, but the text is stored as UTF-8.
@@ -73,6 +52,7 @@ class Printer {
   explicit Printer(const char* cueElement = "") : cueElement_(cueElement) {}
 
   void Document(const XmlDocument& document) {
+    const XmlElement* root = document.RootElement();
     bool mayHaveDoctype = true;
     for (const XmlNode* node = document.FirstChild(); node != nullptr; node = node->NextSibling()) {
       if (node->ToDeclaration() != nullptr) {
@@ -81,7 +61,7 @@ class Printer {
         NewLine(0);
         Put("<!", node->Value(), '>');
         mayHaveDoctype = false;
-      } else if (node == document.RootElement()) {
+      } else if (node == root) {
         Indented(node, 0);
         mayHaveDoctype = false;
       } else if (node->ToComment() != nullptr) {
@@ -95,46 +75,16 @@ class Printer {
     Put('>');
     for (const XmlNode* child = element->FirstChild(); child != nullptr;
          child = child->NextSibling()) {
-      if (child->ToText() != nullptr) PutEscaped(child->Value(), kTextEscapes);
+      if (child->ToText() != nullptr) AppendEscapedText(out_, child->Value());
       if (child->ToElement() != nullptr) Plain(child->ToElement());
     }
     Put("</", element->Name(), ">\n");
   }
 
-  static WideString Escaped(TextView value, const Escapes& escapes) {
-    Printer printer;
-    printer.PutEscaped(krStr_wchar_to_UTF8(value), escapes);
-    return printer.Finish();
-  }
-
-  static std::string OnOneLine(const XmlElement* element) {
-    constexpr std::size_t kUsualLength = 512;
-    Printer printer;
-    printer.out_.reserve(kUsualLength);
-    printer.Inline(element);
-    return std::move(printer.out_);
-  }
-
-  WideString Finish() const {
-    WideString text = FromUtf8(out_);
-    if (out_.find("\xEF\xBF") != std::string::npos)
-      Utility::ReplaceEach(text, kForbiddenNonCharacters);
-    return text;
-  }
+  WideString Finish() const { return ToWideText(out_); }
 
  private:
   void Put(const auto&... parts) { ((out_ += parts), ...); }
-
-  void PutEscaped(std::string_view value, const Escapes& escapes) {
-    std::size_t copied = 0;
-    for (std::size_t at = 0; at < value.size(); ++at) {
-      if (const char* escape = escapes[static_cast<unsigned char>(value[at])]) {
-        Put(value.substr(copied, at - copied), escape);
-        copied = at + 1;
-      }
-    }
-    Put(value.substr(copied));
-  }
 
   void NewLine(std::size_t depth) {
     if (!out_.empty()) Put('\n');
@@ -152,16 +102,15 @@ class Printer {
     Put('<', element->Name());
     for (auto* attribute = element->FirstAttribute(); attribute != nullptr;
          attribute = attribute->Next()) {
-      Put(' ', attribute->Name(), '=', '"');
-      PutEscaped(attribute->Value(), kAttributeEscapes);
-      Put('"');
+      AppendAttribute(out_, attribute->Name(), attribute->Value());
     }
   }
 
   void Indented(const XmlNode* node, std::size_t depth) {
     NewLine(depth);
     const XmlElement* element = node->ToElement();
-    if (element == nullptr || IsNamed(element, cueElement_) || !IsContainer(element)) {
+    if (element == nullptr || depth == kDeepestIndentation || IsNamed(element, cueElement_) ||
+        !IsContainer(element)) {
       return Inline(node);
     }
     StartTag(element);
@@ -185,32 +134,12 @@ class Printer {
       }
       Put("</", element->Name(), '>');
     } else if (const auto* text = node->ToText()) {
-      text->CData() ? Cdata(text->Value()) : PutEscaped(text->Value(), kTextEscapes);
-    } else if (IsSealed(node)) {
+      text->CData() ? AppendCdata(out_, text->Value()) : AppendEscapedText(out_, text->Value());
+    } else if (IsPrinted(node)) {
       Put(node->Value());
     } else if (node->ToComment() != nullptr) {
-      Comment(node->Value());
+      AppendComment(out_, node->Value());
     }
-  }
-
-  // A "]]>" in the text would end the section, so it is spread over two.
-  void Cdata(std::string_view text) {
-    Put("<![CDATA[");
-    for (std::size_t end = 0; (end = text.find("]]>")) != std::string_view::npos;) {
-      PutEscaped(text.substr(0, end + 2), kCdataEscapes);
-      Put("]]><![CDATA[");
-      text.remove_prefix(end + 2);
-    }
-    PutEscaped(text, kCdataEscapes);
-    Put("]]>");
-  }
-
-  // tinyxml2 accepts dashes in a comment that stricter parsers do not; such a comment is left out.
-  void Comment(std::string_view text) {
-    if (text.find("--") != std::string_view::npos || text.ends_with('-')) return;
-    Put("<!--");
-    PutEscaped(text, kCdataEscapes);
-    Put("-->");
   }
 
   const char* cueElement_;
@@ -223,13 +152,6 @@ WideString DocumentToUtf8Text(const XmlDocument& document, const char* cueElemen
   Printer printer(cueElement);
   printer.Document(document);
   return printer.Finish();
-}
-
-void SealCue(XmlElement* cue) {
-  XmlElement* parent = cue->Parent()->ToElement();
-  XmlNode* sealed = parent->InsertNewUnknown(Printer::OnOneLine(cue).c_str());
-  sealed->SetUserData(sealed);
-  parent->DeleteChild(cue);
 }
 
 WideString ElementToText(const XmlElement* element) {
@@ -258,8 +180,16 @@ WideString ContentAsXml(const XmlNode* node) {
   return text;
 }
 
-WideString EscapeText(TextView text) { return Printer::Escaped(text, kTextEscapes); }
+WideString EscapeText(TextView text) {
+  std::string xml;
+  AppendEscapedText(xml, krStr_wchar_to_UTF8(text));
+  return ToWideText(xml);
+}
 
-WideString EscapeAttribute(TextView value) { return Printer::Escaped(value, kAttributeEscapes); }
+WideString EscapeAttribute(TextView value) {
+  std::string xml;
+  AppendEscapedValue(xml, krStr_wchar_to_UTF8(value));
+  return ToWideText(xml);
+}
 
 }  // namespace mivo::XmlUtil

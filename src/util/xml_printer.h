@@ -13,11 +13,6 @@ namespace mivo::XmlUtil {
 /// `cueElement`, where it would be read as part of a caption.
 WideString DocumentToUtf8Text(const XmlDocument& document, const char* cueElement = "");
 
-/// Replaces a finished cue element, the last child of its parent, with the text that
-/// DocumentToUtf8Text would print for it. One node in place of dozens makes a long document smaller
-/// and faster to write.
-void SealCue(XmlElement* cue);
-
 /// The element without indentation, comments or empty-element tags; a LF follows each end tag.
 WideString ElementToText(const XmlElement* element);
 

@@ -2,6 +2,7 @@
 
 #include "platform/unicode.h"
 #include "support/xmllint.h"
+#include "util/printed_element.h"
 #include "util/xml_content.h"
 #include "util/xml_printer.h"
 #include "util/xml_search.h"
@@ -62,12 +63,20 @@ TEST(XmlSearch, WalksInDocumentOrderAndFollowsFirstChildren) {
   EXPECT_EQ(FindByPath(document.get(), "tt/body"), root->FirstChildElement());
 }
 
-TEST(XmlPrinter, SealingACueChangesNothingThatIsPrinted) {
-  const auto document = ParseDocument("<div><!x><p a='&lt;'><s>&amp;\uFFFF</s><br/></p></div>");
-  const WideString before = DocumentToUtf8Text(*document, "p");
-  SealCue(document->RootElement()->FirstChildElement());
-  EXPECT_EQ(document->RootElement()->FirstChildElement(), nullptr);
-  EXPECT_EQ(DocumentToUtf8Text(*document, "p"), before);
+TEST(PrintedElement, IsPrintedAsTheSameNodesWouldBe) {
+  const auto nodes =
+      ParseDocument("<div><!x><p a='&lt;'><s>&amp;\uFFFF</s><br/><s><![CDATA[<]]></s></p></div>");
+  PrintedElement cue("p");
+  cue.AddAttribute("a", u"<");
+  cue.Open("s");
+  cue.AddText(u"&\uFFFF");
+  cue.Close();
+  cue.AddEmpty("br");
+  cue.Open("s");
+  cue.AddCdata(u"<");
+  const auto document = ParseDocument("<div><!x></div>");
+  std::move(cue).AppendTo(document->RootElement());
+  EXPECT_EQ(DocumentToUtf8Text(*document), DocumentToUtf8Text(*nodes, "p"));
 }
 
 TEST(XmlPrinter, IndentsContainersButNeverACue) {

@@ -6,6 +6,7 @@
 #include "formats/cinema/dcinema_cues.h"
 #include "formats/cinema/dcinema_header.h"
 #include "formats/cinema/dcinema_layout.h"
+#include "util/printed_element.h"
 #include "util/xml_content.h"
 #include "util/xml_printer.h"
 #include "util/xml_search.h"
@@ -91,18 +92,19 @@ WideString ColorText(TextView color) {
 
 bool IsStyled(const DCinemaSpan& span) { return span.Italic || !span.FontColor.empty(); }
 
-void AppendFont(XmlElement* line, const DCinemaSpan& span, TextView effect) {
-  XmlElement* font = AppendElement(line, "Font");
+void AppendFont(PrintedElement& line, const DCinemaSpan& span, TextView effect) {
+  line.Open("Font");
   const auto setColor = [&] {
-    if (!span.FontColor.empty()) SetAttribute(font, "Color", ColorText(span.FontColor));
+    if (!span.FontColor.empty()) line.AddAttribute("Color", ColorText(span.FontColor));
   };
   // The style that ends the span is named first.
   const bool italicFirst = span.Italic && span.EndsAtItalicTag;
   if (!italicFirst) setColor();
-  if (span.Italic) font->SetAttribute("Italic", "yes");
-  if (effect.size() <= kLongestEffect) SetAttribute(font, "Effect", effect);
+  if (span.Italic) line.AddAttribute("Italic", "yes");
+  if (effect.size() <= kLongestEffect) line.AddAttribute("Effect", effect);
   if (italicFirst) setColor();
-  AppendText(font, span.Text);
+  line.AddText(span.Text);
+  line.Close();
 }
 
 // Where plain text meets a Font element, a run of blanks becomes one.
@@ -114,17 +116,17 @@ WideString TidyBlanks(TextView text, bool afterFont, bool beforeFont) {
 
 // A blank keeps a Font element apart from the tags of its line. None goes between two spans, which
 // may be halves of one word.
-void AppendSpans(XmlElement* line, const std::vector<DCinemaSpan>& spans, TextView effect) {
+void AppendSpans(PrintedElement& line, const std::vector<DCinemaSpan>& spans, TextView effect) {
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const bool first = i == 0;
     const bool last = i + 1 == spans.size();
     if (IsStyled(spans[i])) {
-      if (first) AppendText(line, u" ");
+      if (first) line.AddText(u" ");
       AppendFont(line, spans[i], effect);
-      if (last) AppendText(line, u" ");
+      if (last) line.AddText(u" ");
     } else {
-      AppendText(line, TidyBlanks(spans[i].Text, !first && IsStyled(spans[i - 1]),
-                                  !last && IsStyled(spans[i + 1])));
+      line.AddText(TidyBlanks(spans[i].Text, !first && IsStyled(spans[i - 1]),
+                              !last && IsStyled(spans[i + 1])));
     }
   }
 }
@@ -133,13 +135,14 @@ void AppendLines(XmlElement* spot, TextView cueText, const MIVOSettings& setting
   const DCinemaLayout layout(cueText, settings, DCinemaLayout::FontTags::Kept);
   const double z = settings.DCinemaZPosition;
   for (const auto& [vPosition, spans] : layout.Lines) {
-    XmlElement* line = AppendElement(spot, "Text");
-    SetAttribute(line, "VPosition", intToWStr(vPosition));
-    if (z != 0) SetAttribute(line, "ZPosition", doubleToWStr(z, z == std::trunc(z) ? 0 : 2));
-    line->SetAttribute("VAlign", layout.VAlign);
-    line->SetAttribute("HAlign", layout.HAlign);
-    line->SetAttribute("Direction", "horizontal");
+    PrintedElement line("Text");
+    line.AddAttribute("VPosition", std::to_string(vPosition));
+    if (z != 0) line.AddAttribute("ZPosition", doubleToWStr(z, z == std::trunc(z) ? 0 : 2));
+    line.AddAttribute("VAlign", layout.VAlign);
+    line.AddAttribute("HAlign", layout.HAlign);
+    line.AddAttribute("Direction", "horizontal");
     AppendSpans(line, spans, settings.DCinemaEffect);
+    std::move(line).AppendTo(spot);
   }
 }
 
@@ -175,7 +178,7 @@ WideString DCSubtitle::Write(const Subtitle& subtitle, TextView title) {
     SetAttribute(spot, "TimeOut", FormatTickTimeCode(cue.EndTime));
     AppendLines(spot, cue.Text, settings);
   }
-  return DocumentToUtf8Text(document, "Text");
+  return DocumentToUtf8Text(document);
 }
 
 }  // namespace mivo

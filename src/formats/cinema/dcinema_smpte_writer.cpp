@@ -5,6 +5,8 @@
 #include "formats/cinema/dcinema_layout.h"
 #include "formats/cinema/dcinema_smpte.h"
 #include "formats/cinema/dcinema_smpte_rate.h"
+#include "platform/unicode.h"
+#include "util/printed_element.h"
 #include "util/random_id.h"
 #include "util/xml_content.h"
 #include "util/xml_printer.h"
@@ -77,40 +79,49 @@ XmlElement* AppendHeader(XmlElement* reel, const MIVOSettings& settings) {
 }
 
 // Only the named colours are written. For any other, the header's holds.
-void SetColor(XmlElement* font, const char* name, Color color) {
+std::string SpanColorText(Color color) {
   const WideString text = color.ToHashArgb();
-  if (!text.empty()) SetAttribute(font, name, TextView(text).substr(1));
+  return text.empty() ? std::string() : wideToString(TextView(text).substr(1));
 }
 
-void AppendSpan(XmlElement* line, const DCinemaSpan& span, const Paragraph& cue) {
-  if (span.EndsAtItalicTag && !span.Italic) {
-    AppendText(line, span.Text);
-    return;
-  }
-  XmlElement* font = AppendElement(line, "dcst:Font");
-  if (span.EndsAtItalicTag) font->SetAttribute("Italic", "yes");
-  SetColor(font, "Color", cue.FontColor);
-  SetColor(font, "EffectColor", cue.BackgroundColor);
-  if (span.Italic) font->SetAttribute("Italic", "yes");
-  AppendText(font, span.Text);
+struct SpanColors {
+  std::string Font;
+  std::string Effect;
+};
+
+void AppendSpan(PrintedElement& line, const DCinemaSpan& span, const SpanColors& colors) {
+  if (span.EndsAtItalicTag && !span.Italic) return line.AddText(span.Text);
+  line.Open("dcst:Font");
+  if (span.EndsAtItalicTag) line.AddAttribute("Italic", "yes");
+  if (!colors.Font.empty()) line.AddAttribute("Color", colors.Font);
+  if (!colors.Effect.empty()) line.AddAttribute("EffectColor", colors.Effect);
+  if (span.Italic && !span.EndsAtItalicTag) line.AddAttribute("Italic", "yes");
+  line.AddText(span.Text);
+  line.Close();
 }
 
-XmlElement* AppendLine(XmlElement* spot, std::int64_t vPosition, const char* vAlign) {
-  XmlElement* line = AppendElement(spot, "dcst:Text");
-  SetAttribute(line, "Vposition", intToWStr(vPosition));
-  line->SetAttribute("Valign", vAlign);
+PrintedElement BeginLine(std::int64_t vPosition, const char* vAlign) {
+  PrintedElement line("dcst:Text");
+  line.AddAttribute("Vposition", std::to_string(vPosition));
+  line.AddAttribute("Valign", vAlign);
   return line;
 }
 
 void AppendLines(XmlElement* spot, const Paragraph& cue, const MIVOSettings& settings) {
   const DCinemaLayout layout(cue.Text, settings, DCinemaLayout::FontTags::Ignored);
   // The schema allows no Subtitle element without content.
-  if (layout.Lines.empty()) AppendText(AppendLine(spot, layout.FirstVPosition, "bottom"), u" ");
+  if (layout.Lines.empty()) {
+    PrintedElement line = BeginLine(layout.FirstVPosition, "bottom");
+    line.AddText(u" ");
+    std::move(line).AppendTo(spot);
+  }
+  const SpanColors colors = {SpanColorText(cue.FontColor), SpanColorText(cue.BackgroundColor)};
   for (const auto& [vPosition, spans] : layout.Lines) {
-    XmlElement* line = AppendLine(spot, vPosition, layout.VAlign);
-    line->SetAttribute("Halign", layout.HAlign);
-    line->SetAttribute("Direction", "ltr");
-    for (const DCinemaSpan& span : spans) AppendSpan(line, span, cue);
+    PrintedElement line = BeginLine(vPosition, layout.VAlign);
+    line.AddAttribute("Halign", layout.HAlign);
+    line.AddAttribute("Direction", "ltr");
+    for (const DCinemaSpan& span : spans) AppendSpan(line, span, colors);
+    std::move(line).AppendTo(spot);
   }
 }
 
@@ -138,7 +149,7 @@ WideString DCinemaSmpte::Write(const Subtitle& subtitle, TextView title) {
     SetAttribute(spot, "TimeOut", FormatFrameTimeCode(cue.EndTime, rate));
     AppendLines(spot, cue, settings);
   }
-  return DocumentToUtf8Text(document, "dcst:Text");
+  return DocumentToUtf8Text(document);
 }
 
 }  // namespace mivo

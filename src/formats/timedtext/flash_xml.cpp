@@ -4,6 +4,7 @@
 #include "formats/timedtext/cue_element.h"
 #include "formats/timedtext/time_expression.h"
 #include "util/markup.h"
+#include "util/printed_element.h"
 #include "util/xml_printer.h"
 #include "util/xml_search.h"
 
@@ -70,13 +71,13 @@ WideString FlashXml::Write(const Subtitle& subtitle, TextView /*title*/) {
   const auto document = ParseDocument(kTemplate);
   XmlElement* div = FindFirstElement(document.get(), "div");
   for (const Paragraph& cue : subtitle.Paragraphs) {
-    XmlElement* paragraph = AppendElement(div, "p");
-    SetAttribute(paragraph, "begin", FormatTime(cue.StartTime));
-    SetAttribute(paragraph, "end", FormatTime(cue.EndTime));
+    PrintedElement paragraph("p");
+    paragraph.AddAttribute("begin", FormatTime(cue.StartTime));
+    paragraph.AddAttribute("end", FormatTime(cue.EndTime));
     WideString text = StripFormattingTags(cue.Text);
     ReplaceEach(text, kBreaksAsHtml);
-    AppendText(paragraph, Concat(kOpen, text, kClose))->SetCData(true);
-    SealCue(paragraph);
+    paragraph.AddCdata(Concat(kOpen, text, kClose));
+    std::move(paragraph).AppendTo(div);
   }
   return DocumentToUtf8Text(*document);
 }

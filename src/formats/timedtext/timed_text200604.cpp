@@ -5,6 +5,7 @@
 #include "formats/timedtext/time_expression.h"
 #include "formats/timedtext/ttml_templates.h"
 #include "util/markup.h"
+#include "util/printed_element.h"
 #include "util/xml_printer.h"
 #include "util/xml_search.h"
 
@@ -60,10 +61,10 @@ Elements CueElements(const XmlDocument* document) {
 
 WideString FormatTime(TimeCode time) { return ClockTime::Of(time).Format(u'.', 3); }
 
-void AppendLines(XmlElement* paragraph, TextView text) {
+void AppendLines(PrintedElement& paragraph, TextView text) {
   for (const TextView line : Utility::SplitLines(text)) {
-    if (!paragraph->NoChildren()) AppendElement(paragraph, "br");
-    AppendText(paragraph, line);
+    if (!paragraph.IsEmpty()) paragraph.AddEmpty("br");
+    paragraph.AddText(line);
   }
 }
 
@@ -99,12 +100,12 @@ WideString TimedText200604::Write(const Subtitle& subtitle, TextView /*title*/) 
   XmlElement* div = FindFirstElement(document.get(), "div");
   std::int64_t index = 0;
   for (const Paragraph& cue : subtitle.Paragraphs) {
-    XmlElement* paragraph = AppendElement(div, "p");
-    SetAttribute(paragraph, "begin", FormatTime(cue.StartTime));
-    SetAttribute(paragraph, "id", u'p' + intToWStr(index++));
-    SetAttribute(paragraph, "end", FormatTime(cue.EndTime));
+    PrintedElement paragraph("p");
+    paragraph.AddAttribute("begin", FormatTime(cue.StartTime));
+    paragraph.AddAttribute("id", u'p' + intToWStr(index++));
+    paragraph.AddAttribute("end", FormatTime(cue.EndTime));
     AppendLines(paragraph, Utility::StripFormattingTags(cue.Text));
-    SealCue(paragraph);
+    std::move(paragraph).AppendTo(div);
   }
   return DocumentToUtf8Text(*document);
 }

@@ -2,19 +2,18 @@
 
 #include "platform/unicode.h"
 #include "util/styled_runs.h"
-#include "util/xml_content.h"
 
 namespace mivo::Ttml {
 namespace {
 
 using Utility::RunStyle;
-using XmlUtil::AppendElement;
+using XmlUtil::PrintedElement;
 
 bool IsPlain(const RunStyle& style) { return !style.Italic && !style.Bold; }
 
 class SpanWriter {
  public:
-  SpanWriter(XmlElement* paragraph, const Paragraph& cue, SpanLayout layout)
+  SpanWriter(PrintedElement& paragraph, const Paragraph& cue, SpanLayout layout)
       : paragraph_(paragraph),
         layout_(layout),
         color_(ColorName(cue.FontColor, Color::White)),
@@ -26,6 +25,7 @@ class SpanWriter {
       if (style.Italic != style_.Italic || style.Bold != style_.Bold) Begin(style);
       if (!text.empty()) Write(text);
     }
+    CloseSpan();
   }
 
  private:
@@ -39,43 +39,52 @@ class SpanWriter {
 
   // A styled span waits for its text: an empty one would be read back as a pair of tags.
   void Begin(const RunStyle& style) {
+    CloseSpan();
     style_ = style;
-    current_ = nullptr;
-    if (!IsPlain(style)) return;
-    current_ = layout_ == SpanLayout::StylesOnly ? paragraph_ : AppendElement(paragraph_, "span");
-    if (layout_ == SpanLayout::ColoredLines) SetColors();
+    if (!IsPlain(style) || layout_ == SpanLayout::StylesOnly) return;
+    OpenSpan();
+    if (layout_ == SpanLayout::ColoredLines) AddColors();
   }
 
   void Write(TextView text) {
-    if (current_ == nullptr) {
-      current_ = AppendElement(paragraph_, "span");
-      if (style_.Italic) current_->SetAttribute("tts:fontStyle", "italic");
-      if (style_.Bold) current_->SetAttribute("tts:fontWeight", "bold");
-    }
-    if (layout_ == SpanLayout::ColoredText && current_->NoChildren()) SetColors();
-    XmlUtil::AppendText(current_, text);
+    if (!inSpan_ && !IsPlain(style_)) OpenSpan();
+    if (layout_ == SpanLayout::ColoredText && paragraph_.IsEmpty()) AddColors();
+    paragraph_.AddText(text);
   }
 
-  void SetColors() {
-    if (!color_.empty()) current_->SetAttribute("tts:color", color_.c_str());
-    if (!background_.empty()) current_->SetAttribute("tts:backgroundColor", background_.c_str());
+  void OpenSpan() {
+    paragraph_.Open("span");
+    if (style_.Italic) paragraph_.AddAttribute("tts:fontStyle", "italic");
+    if (style_.Bold) paragraph_.AddAttribute("tts:fontWeight", "bold");
+    inSpan_ = true;
   }
 
-  XmlElement* paragraph_;
+  void CloseSpan() {
+    if (inSpan_) paragraph_.Close();
+    inSpan_ = false;
+  }
+
+  void AddColors() {
+    if (!color_.empty()) paragraph_.AddAttribute("tts:color", color_);
+    if (!background_.empty()) paragraph_.AddAttribute("tts:backgroundColor", background_);
+  }
+
+  PrintedElement& paragraph_;
   SpanLayout layout_;
   std::string color_;
   std::string background_;
   RunStyle style_;
-  XmlElement* current_ = nullptr;
+  bool inSpan_ = false;
 };
 
 }  // namespace
 
-void AppendSpans(XmlElement* paragraph, TextView text, const Paragraph& cue, SpanLayout layout) {
+void AppendSpans(PrintedElement& paragraph, TextView text, const Paragraph& cue,
+                 SpanLayout layout) {
   SpanWriter writer(paragraph, cue, layout);
   const std::vector<Utility::StyledLine> lines = Utility::SplitStyledLines(text);
   for (const Utility::StyledLine& line : lines) {
-    if (&line != &lines.front()) AppendElement(paragraph, "br");
+    if (&line != &lines.front()) paragraph.AddEmpty("br");
     writer.WriteLine(line);
   }
 }

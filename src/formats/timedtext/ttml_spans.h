@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/paragraph.h"
-#include "util/xml_parser.h"
+#include "util/printed_element.h"
 
 namespace mivo::Ttml {
 
@@ -15,6 +15,7 @@ enum class SpanLayout {
 
 /// Fills a paragraph with the spans and br elements of `text`, in the colours of `cue`. Font and
 /// underline tags are left out.
-void AppendSpans(XmlElement* paragraph, TextView text, const Paragraph& cue, SpanLayout layout);
+void AppendSpans(XmlUtil::PrintedElement& paragraph, TextView text, const Paragraph& cue,
+                 SpanLayout layout);
 
 }  // namespace mivo::Ttml

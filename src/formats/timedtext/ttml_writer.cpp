@@ -4,6 +4,7 @@
 
 #include "formats/timedtext/time_expression.h"
 #include "formats/timedtext/ttml_skeleton.h"
+#include "util/printed_element.h"
 #include "util/text.h"
 #include "util/xml_content.h"
 #include "util/xml_printer.h"
@@ -11,7 +12,7 @@
 namespace mivo::Ttml {
 namespace {
 
-using XmlUtil::SetAttribute;
+using XmlUtil::PrintedElement;
 
 constexpr std::size_t kPositionTagLength = 6;
 
@@ -77,31 +78,31 @@ class Writer {
     const std::vector<LanguageGroup> groups = CollectLanguages(subtitle_);
     for (const auto& [language, cues] : groups) {
       XmlElement* div = XmlUtil::AppendElement(container->Parent(), "div");
-      SetAttribute(div, "xml:lang", language);
+      XmlUtil::SetAttribute(div, "xml:lang", language);
       for (const Paragraph* cue : cues) AddParagraphElement(div, *cue);
     }
     if (!groups.empty() && container->NoChildren()) container->Parent()->DeleteChild(container);
   }
 
   void AddParagraphElement(XmlElement* div, const Paragraph& cue) {
-    XmlElement* paragraph = XmlUtil::AppendElement(div, "p");
+    PrintedElement paragraph("p");
     for (const CueAttribute attribute : profile_.Attributes) Add(attribute, paragraph, cue);
     const TextView text = profile_.TopRegion == nullptr ? cue.Text : WithoutPositionTag(cue.Text);
     AppendSpans(paragraph, text, cue, profile_.Spans);
-    XmlUtil::SealCue(paragraph);
+    std::move(paragraph).AppendTo(div);
     ++index_;
   }
 
-  void Add(CueAttribute attribute, XmlElement* paragraph, const Paragraph& cue) const {
+  void Add(CueAttribute attribute, PrintedElement& paragraph, const Paragraph& cue) const {
     switch (attribute) {
       case CueAttribute::Begin:
-        return SetAttribute(paragraph, "begin", FormatTimeExpression(cue.StartTime, base_));
+        return paragraph.AddAttribute("begin", FormatTimeExpression(cue.StartTime, base_));
       case CueAttribute::End:
-        return SetAttribute(paragraph, "end", FormatTimeExpression(cue.EndTime, base_));
+        return paragraph.AddAttribute("end", FormatTimeExpression(cue.EndTime, base_));
       case CueAttribute::IdFromZero:
-        return SetAttribute(paragraph, "id", u'p' + intToWStr(index_));
+        return paragraph.AddAttribute("id", u'p' + intToWStr(index_));
       case CueAttribute::XmlIdFromOne:
-        return SetAttribute(paragraph, "xml:id", u'p' + intToWStr(index_ + 1));
+        return paragraph.AddAttribute("xml:id", u'p' + intToWStr(index_ + 1));
       case CueAttribute::Region:
         return AddRegion(paragraph, IsAtTop(cue.Text) ? topRegion_ : bottomRegion_);
       case CueAttribute::DefinedStyle:
@@ -109,18 +110,18 @@ class Writer {
       case CueAttribute::AnyStyle:
         return AddStyle(paragraph, cue.StyleId, true);
       case CueAttribute::BasicStyle:
-        return paragraph->SetAttribute("style", "basic");
+        return paragraph.AddAttribute("style", "basic");
     }
   }
 
-  static void AddRegion(XmlElement* paragraph, const char* region) {
-    if (region != nullptr) paragraph->SetAttribute("region", region);
+  static void AddRegion(PrintedElement& paragraph, const char* region) {
+    if (region != nullptr) paragraph.AddAttribute("region", region);
   }
 
-  void AddStyle(XmlElement* paragraph, const WideString& id, bool alsoUndefined) const {
+  void AddStyle(PrintedElement& paragraph, const WideString& id, bool alsoUndefined) const {
     if (id.empty()) return;
     if (skeleton_.IsHeaderStyle(id) ? !skeleton_.IsBodyStyle(id) : alsoUndefined) {
-      SetAttribute(paragraph, "style", id);
+      paragraph.AddAttribute("style", id);
     }
   }
 
