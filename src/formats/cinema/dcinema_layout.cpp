@@ -35,14 +35,14 @@ const Position& PositionOf(TextView cueText) {
   return kDefaultPosition;
 }
 
-// An unclosed "{" takes the rest of the text with it. From a stray "}" on, braces are text.
+// An unclosed "{" is text, and so are all braces from a stray "}" on.
 WideString RemoveBraceTags(TextView text) {
   WideString kept;
   for (std::size_t open = 0; (open = Find(text, u'{')) != kNotFound;) {
     const std::size_t close = Find(text, u'}');
-    if (close < open) break;
+    if (close < open || close == kNotFound) break;
     kept += text.substr(0, open);
-    text = close == kNotFound ? TextView() : text.substr(close + 1);
+    text.remove_prefix(close + 1);
   }
   kept += text;
   return kept;

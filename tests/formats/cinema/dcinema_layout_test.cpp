@@ -27,9 +27,9 @@ TEST(DCinemaLayout, PlacesLinesByTheLeadingTag) {
 }
 
 TEST(DCinemaLayout, RemovesBraceTags) {
-  EXPECT_EQ(Describe(u"{a}{b}c{d"), "bottom center 8:c");
+  EXPECT_EQ(Describe(u"{a}{b}c{d"), "bottom center 8:c{d");
   EXPECT_EQ(Describe(u"{x}a}b{c}"), "bottom center 8:a}b{c}");
-  EXPECT_EQ(Describe(u"{y"), "bottom center");
+  EXPECT_EQ(Describe(u"{y}"), "bottom center");
 }
 
 }  // namespace
