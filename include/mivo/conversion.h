@@ -31,6 +31,10 @@ enum ConversionResult : std::uint32_t {
 /// without a byte-order mark (EBU STL is binary). It appears whole or not at all, which takes the
 /// right to create files in its folder. `settings` may be null for the defaults, and is only read.
 ///
+/// One thing outlasts a call: "Timed Text 1.0", iTunes, SMPTE-TT and Netflix output states its
+/// times in the form (frames, seconds, ticks) of the last TTML file that the process read; at
+/// first, in frames.
+///
 /// Returns a mivo::ConversionResult. Never throws. An input that cannot be opened is also
 /// reported on standard output.
 MIVO_API std::uint32_t mivoConvertCC(const mivo::WideString& inputPath,

@@ -2,6 +2,7 @@
 
 #include "formats/format_limits.h"
 #include "formats/text/sub_rip.h"
+#include "platform/files.h"
 #include "support/formats.h"
 #include "support/scratch_folder.h"
 #include "util/markup.h"
@@ -30,45 +31,78 @@ std::string Comparable(TextView text, unsigned loses) {
   return krStr_wchar_to_UTF8(kept);
 }
 
-Cues ThereAndBack(const Cues& cues, TextView formatName, const MIVOSettings& settings) {
-  const ScratchFolder folder;
+// Converts a file into the named format, beside itself, and gives the new file's path.
+WideString Convert(const WideString& input, TextView formatName, const MIVOSettings& settings) {
   const WideString name(formatName);
   const WideString extension(FindWritableFormat(name, SubtitleFormat::CreateAll())->Extension());
-  const WideString there = folder.Path("there") + extension;
-  EXPECT_EQ(mivoConvertCC(folder.Write("film.srt", Write<SubRip>(cues)), name, there, &settings),
-            kConverted);
-  EXPECT_EQ(mivoConvertCC(there, u"SubRip", folder.Path("back"), &settings), kConverted);
-  return Read<SubRip>(folder.Read("back.srt"));
+  const WideString output = input + u"-next" + extension;
+  EXPECT_EQ(mivoConvertCC(input, name, output, &settings), kConverted);
+  return output;
 }
 
-class RoundTrip : public testing::TestWithParam<FormatLimits> {
- protected:
-  static void ExpectToSurvive(const Cues& cues, double frameRate) {
-    SCOPED_TRACE(frameRate);
-    const FormatLimits& limits = GetParam();
+// Takes the cues from SubRip through each of the formats in turn, and back.
+void ExpectToSurvive(const Cues& cues, std::initializer_list<FormatLimits> formats,
+                     double frameRate) {
+  SCOPED_TRACE(frameRate);
+  MIVOSettings settings;
+  settings.FrameRate = frameRate;
+  const ScratchFolder folder;
+  WideString file = folder.Write("film.srt", Write<SubRip>(cues));
+  unsigned loses = kNothing;
+  double startPrecision = 0;
+  double endPrecision = 0;
+  for (const FormatLimits& limits : formats) {
+    file = Convert(file, limits.Name, settings);
     const double precision =
         limits.PrecisionMs == kFrame ? std::ceil(1000 / frameRate) : limits.PrecisionMs;
-    MIVOSettings settings;
-    settings.FrameRate = frameRate;
-    const Cues back = ThereAndBack(cues, limits.Name, settings);
-    ASSERT_EQ(back.size(), cues.size()) << testing::PrintToString(back);
-    for (std::size_t i = 0; i < cues.size(); ++i) {
-      SCOPED_TRACE(testing::PrintToString(back[i]));
-      EXPECT_EQ(Comparable(back[i].Text, limits.Loses), Comparable(cues[i].Text, limits.Loses));
-      EXPECT_LT(std::abs(back[i].StartMs - cues[i].StartMs), precision);
-      if ((limits.Loses & kEndTimes) != 0) continue;
-      const int roundings = (limits.Loses & kEndPrecision) != 0 ? 2 : 1;
-      EXPECT_LT(std::abs(back[i].EndMs - cues[i].EndMs), roundings * precision);
-    }
+    loses |= limits.Loses;
+    startPrecision += precision;
+    endPrecision += (limits.Loses & kEndPrecision) != 0 ? 2 * precision : precision;
   }
-};
+  const Cues back = Read<SubRip>(krOSReadFile(Convert(file, u"SubRip", settings)).value());
+
+  ASSERT_EQ(back.size(), cues.size()) << testing::PrintToString(back);
+  for (std::size_t i = 0; i < cues.size(); ++i) {
+    SCOPED_TRACE(testing::PrintToString(back[i]));
+    EXPECT_EQ(Comparable(back[i].Text, loses), Comparable(cues[i].Text, loses));
+    EXPECT_LT(std::abs(back[i].StartMs - cues[i].StartMs), startPrecision);
+    if ((loses & kEndTimes) != 0) continue;
+    EXPECT_LT(std::abs(back[i].EndMs - cues[i].EndMs), endPrecision);
+  }
+}
+
+using RoundTrip = testing::TestWithParam<FormatLimits>;
 
 TEST_P(RoundTrip, KeepsAFilmAtEachRate) {
-  for (const double frameRate : {24.0, 25.0, 29.97}) ExpectToSurvive(kFilm, frameRate);
+  for (const double frameRate : {24.0, 25.0, 29.97})
+    ExpectToSurvive(kFilm, {GetParam()}, frameRate);
 }
 
 TEST_P(RoundTrip, KeepsASingleCue) {
-  for (const Cue& cue : kFilm) ExpectToSurvive({cue}, 25);
+  for (const Cue& cue : kFilm) ExpectToSurvive({cue}, {GetParam()}, 25);
+}
+
+TEST_P(RoundTrip, KeepsAFilmThroughEverySecondFormat) {
+  for (const FormatLimits& second : kFormatLimits) {
+    SCOPED_TRACE(wideToString(second.Name));
+    ExpectToSurvive(kFilm, {GetParam(), second}, 29.97);
+  }
+}
+
+// Sibling formats do take each other's files.
+TEST_P(RoundTrip, WhicheverFormatTakesTheFileReadsItAsItsOwnWould) {
+  const ScratchFolder folder;
+  const WideString file =
+      Convert(folder.Write("film.srt", Write<SubRip>(kFilm)), GetParam().Name, {});
+  const auto cuesFrom = [&file](const FormatList& formats) {
+    AssignGlobalSettings({});
+    Subtitle subtitle;
+    EXPECT_NE(subtitle.LoadSubtitle(file, formats), nullptr);
+    return CuesOf(subtitle);
+  };
+  FormatList own = SubtitleFormat::CreateAll();
+  std::erase_if(own, [](const auto& format) { return format->Name() != GetParam().Name; });
+  EXPECT_EQ(cuesFrom(SubtitleFormat::CreateAll()), cuesFrom(own));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, testing::ValuesIn(kFormatLimits), [](const auto& row) {
