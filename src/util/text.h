@@ -134,6 +134,11 @@ void SplitLines(std::same_as<WideString> auto&&) = delete;
 /// Appends each of the parts: texts or single units.
 void Append(WideString& text, const auto&... parts) { ((text += parts), ...); }
 
+/// Appends the line, after a line break unless the text is empty.
+inline void AppendLine(WideString& text, TextView line) {
+  Append(text, text.empty() ? TextView() : CrLf, line);
+}
+
 [[nodiscard]] WideString Concat(const auto&... parts) {
   WideString text;
   Append(text, parts...);

@@ -6,6 +6,7 @@
 #include "platform/local_time.h"
 #include "platform/unicode.h"
 #include "util/misread_text.h"
+#include "util/position_tag.h"
 #include "util/text.h"
 
 namespace mivo {
@@ -19,27 +20,23 @@ constexpr std::size_t kMaxCues = 0x10000;           // SN has two bytes
 constexpr std::size_t kMaxBlocks = 99'999;          // TNB has five digits
 constexpr std::uint8_t kMaxExtensionBlocks = 0xF0;  // the numbers from here on are reserved
 
-// By height from the bottom up, then by justification.
-enum Height : std::size_t { kBottom, kMiddle, kTop };
-constexpr TextView kPositionTags[3][3] = {{u"{\\an1}", u"", u"{\\an3}"},
-                                          {u"{\\an4}", u"{\\an5}", u"{\\an6}"},
-                                          {u"{\\an7}", u"{\\an8}", u"{\\an9}"}};
-
-TextView PositionTag(const EbuTtiBlock& block, int rows) {
-  const Height height = block.VP < 3 ? kTop : block.VP <= rows / 2 + 1 ? kMiddle : kBottom;
-  const int side = block.JC == Justification::Left ? 0 : block.JC == Justification::Right ? 2 : 1;
-  return kPositionTags[height][side];
+PositionTag PositionOf(const EbuTtiBlock& block, int rows) {
+  using enum PositionTag::Row;
+  using enum PositionTag::Column;
+  return {block.VP < 3               ? kTop
+          : block.VP <= rows / 2 + 1 ? kMiddle
+                                     : kBottom,
+          block.JC == Justification::Left    ? kLeft
+          : block.JC == Justification::Right ? kRight
+                                             : kCenter};
 }
 
 void SetPosition(EbuTtiBlock& block, TextView text, int rows) {
-  // The number of a position tag is laid out like the keys of a number pad.
-  const bool tagged =
-      text.starts_with(u"{\\an") && HasAt(text, 5, u'}') && IsOneOf(text[4], u"123456789");
-  const int key = tagged ? text[4] - u'1' : 1;
+  const PositionTag position = PositionTag::Of(text);
   const auto bottomRow = rows - 1 - 2 * static_cast<std::int64_t>(CountSubstring(text, CrLf));
   const std::int64_t rowAt[] = {std::max<std::int64_t>(bottomRow, 0), rows / 2, 1};
-  block.VP = static_cast<std::uint8_t>(rowAt[key / 3]);
-  block.JC = static_cast<Justification>(key % 3 + 1);
+  block.VP = static_cast<std::uint8_t>(rowAt[position.Vertical]);
+  block.JC = static_cast<Justification>(position.Horizontal + 1);
 }
 
 WideString WithoutPositionTag(WideString text) {
@@ -137,7 +134,7 @@ void Ebu::Parse(Subtitle& subtitle, const InputFile& input) {
   for (const auto& [first, bytes] : ReadTtiBlocks(file, gsi.FrameRateFromDiskFormatCode())) {
     Paragraph& cue =
         subtitle.Paragraphs.emplace_back(first.TCI, first.TCO, DecodeTextField(bytes, table));
-    cue.Text.insert(0, PositionTag(first, rows));
+    cue.Text.insert(0, PositionOf(first, rows).ToText());
     cue.FontColor = TextFieldColor(first.Text);
   }
   subtitle.NumberFrom(1);

@@ -4,6 +4,7 @@
 
 #include "platform/unicode.h"
 #include "util/italic_repair.h"
+#include "util/position_tag.h"
 #include "util/text.h"
 #include "util/xml_content.h"
 #include "util/xml_printer.h"
@@ -14,9 +15,6 @@ namespace {
 
 using namespace Utility;
 using namespace XmlUtil;
-
-constexpr TextView kPositionTagStart = u"{\\an";
-constexpr std::size_t kPositionTagSize = 6;
 
 bool IsItalicFont(const XmlElement* element) {
   return IsNamed(element, "Font") &&
@@ -70,8 +68,8 @@ class CueReader {
     ReadLines(subtitle, false);
     WideString& text = cue_.Text;
     if (!IsItalicFont(subtitle->Parent()->ToElement()) || ContainsText(text, kItalicOn)) return;
-    const bool tagged = text.starts_with(kPositionTagStart) && text.size() > kPositionTagSize;
-    text.insert(tagged ? kPositionTagSize : 0, kItalicOn).append(kItalicOff);
+    const bool tagged = PositionTag::Begins(text) && text.size() > PositionTag::kLength;
+    text.insert(tagged ? PositionTag::kLength : 0, kItalicOn).append(kItalicOff);
   }
 
  private:
@@ -97,14 +95,18 @@ class CueReader {
     vPosition_ = vPosition;
   }
 
-  // The tags are numbered like a numeric keypad. Only a cue's first counts.
+  // Only a cue's first tag counts.
   void TagPosition(std::string_view vAlign, std::string_view hAlign) {
-    constexpr int kBottomCenter = 2;
-    const int row = vAlign == "top" ? 2 : vAlign == "center" ? 1 : 0;
-    const int column = hAlign == "left" ? 1 : hAlign == "right" ? 3 : 2;
-    const int key = row * 3 + column;
-    if (key == kBottomCenter || cue_.Text.starts_with(kPositionTagStart)) return;
-    cue_.Text.insert(0, Concat(kPositionTagStart, intToWStr(key), u'}'));
+    using enum PositionTag::Row;
+    using enum PositionTag::Column;
+    if (PositionTag::Begins(cue_.Text)) return;
+    const PositionTag position = {vAlign == "top"      ? kTop
+                                  : vAlign == "center" ? kMiddle
+                                                       : kBottom,
+                                  hAlign == "left"    ? kLeft
+                                  : hAlign == "right" ? kRight
+                                                      : kCenter};
+    cue_.Text.insert(0, position.ToText());
   }
 
   void ReadLine(const XmlElement* line, bool italic) {

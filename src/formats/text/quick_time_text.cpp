@@ -70,7 +70,7 @@ class QuickTimeReader {
   void AddText(TextView line) {
     if (line.empty()) return;
     if (start_) {
-      Append(text_, text_.empty() ? TextView() : CrLf, line);
+      AppendLine(text_, line);
     } else if (!IsHeaderLine(line)) {
       ++errors_;
     }

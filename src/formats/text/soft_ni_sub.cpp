@@ -61,7 +61,7 @@ WideString ToCueText(TextView marked) {
   for (const TextView markedLine : SplitLines(marked)) {
     ReplaceEach(line = markedLine, kMarksToTags);
     if (LeavesItalicsOpen(line)) line += kItalicOff;
-    Append(text, text.empty() ? TextView() : CrLf, line);
+    AppendLine(text, line);
   }
   ReplaceAllInPlace(text, u"</i>\r\n<i>", CrLf);
   if (top) text.insert(0, kTopTag);
@@ -80,7 +80,7 @@ WideString ItalicsByLine(const std::vector<TextView>& lines) {
     const bool enclosed = opens && line.ends_with(kItalicOff);
     if (enclosed) line.erase(line.size() - kItalicOff.size());
     italicsOpen = opens && !enclosed && LeavesItalicsOpen(line);
-    Append(text, text.empty() ? TextView() : CrLf, line);
+    AppendLine(text, line);
   }
   return text;
 }

@@ -3,6 +3,7 @@
 #include "core/clock_time.h"
 #include "util/regex.h"
 #include "util/text.h"
+#include "util/text_shape.h"
 
 namespace mivo::SubRipTimeLine {
 namespace {
@@ -36,9 +37,7 @@ constexpr Replacement kSpacing[] = {{u" ", u""}, {kArrow, kSpacedArrow}, {u".", 
 
 // Nearly every time line is of this shape, and needs neither mending nor the pattern.
 bool IsUsual(TextView line) {
-  return std::ranges::equal(line, kUsualShape, [](char16_t unit, char16_t wanted) {
-    return wanted == u'0' ? IsDigit(unit) : unit == wanted;
-  });
+  return line.size() == kUsualShape.size() && StartsWithShape(line, kUsualShape);
 }
 
 WideString Mended(TextView text) {

@@ -64,7 +64,7 @@ void WebVTT::Parse(Subtitle& subtitle, const InputFile& input) {
       cues.emplace_back(ReadTimeCode(line), ReadTimeCode(end), WideString());
       takingText = true;
     } else if (takingText && !line.empty()) {
-      Append(cues.back().Text, cues.back().Text.empty() ? TextView() : CrLf, line);
+      AppendLine(cues.back().Text, line);
     } else if (cues.size() <= 1 && line == kSignature) {
       subtitle.HeaderText = kSignature;
     }

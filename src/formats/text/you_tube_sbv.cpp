@@ -63,7 +63,7 @@ void YouTubeSbv::Parse(Subtitle& subtitle, const InputFile& input) {
     } else if (cues.empty()) {
       ++ParseErrorCount;
     } else {
-      Append(cues.back().Text, cues.back().Text.empty() ? TextView() : CrLf, line);
+      AppendLine(cues.back().Text, line);
     }
   }
   if (!cues.empty() && cues.back().Text.empty()) cues.pop_back();

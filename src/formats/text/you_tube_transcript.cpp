@@ -41,7 +41,7 @@ void YouTubeTranscript::Parse(Subtitle& subtitle, const InputFile& input) {
       if (!cues.empty()) cues.back().EndTime = start;
       cues.emplace_back(start, start, WideString());
     } else if (!cues.empty() && !IsAllBlank(line)) {
-      Append(cues.back().Text, cues.back().Text.empty() ? TextView() : CrLf, line);
+      AppendLine(cues.back().Text, line);
     }
   }
   if (!cues.empty()) cues.back().EndTime.Milliseconds += ReadingTimeMs(cues.back().Text);

@@ -1,6 +1,5 @@
 #include "formats/timedtext/flash_xml.h"
 
-#include "core/clock_time.h"
 #include "formats/timedtext/cue_element.h"
 #include "formats/timedtext/time_expression.h"
 #include "util/markup.h"
@@ -37,8 +36,6 @@ void AddHtml(CueTextBuilder& builder, TextView html) {
 
 constexpr Dialect kDialect = {.AddText = AddHtml};
 
-WideString FormatTime(TimeCode time) { return ClockTime::Of(time).Format(u'.', 3); }
-
 }  // namespace
 
 bool FlashXml::Detect(const InputFile& input) {
@@ -72,8 +69,8 @@ WideString FlashXml::Write(const Subtitle& subtitle, TextView /*title*/) {
   XmlElement* div = FindFirstElement(document.get(), "div");
   for (const Paragraph& cue : subtitle.Paragraphs) {
     PrintedElement paragraph("p");
-    paragraph.AddAttribute("begin", FormatTime(cue.StartTime));
-    paragraph.AddAttribute("end", FormatTime(cue.EndTime));
+    paragraph.AddAttribute("begin", FormatClockMilliseconds(cue.StartTime));
+    paragraph.AddAttribute("end", FormatClockMilliseconds(cue.EndTime));
     WideString text = StripFormattingTags(cue.Text);
     ReplaceEach(text, kBreaksAsHtml);
     paragraph.AddCdata(Concat(kOpen, text, kClose));

@@ -189,6 +189,8 @@ TimeCode ParseTimeExpression(TextView text, FourthField fourth, const TimeBase& 
   return ReadTimeExpression(text, fourth, base);
 }
 
+WideString FormatClockMilliseconds(TimeCode time) { return ClockTime::Of(time).Format(u'.', 3); }
+
 WideString FormatTimeExpression(TimeCode time, const TimeBase& base) {
   const double ms = time.Clamped().Milliseconds;
   switch (TimeExpressionMode) {
@@ -199,7 +201,7 @@ WideString FormatTimeExpression(TimeCode time, const TimeBase& base) {
     case TimeForm::Ticks:
       return FormatTicks(time.Clamped().WholeMs(), base.TickRate);
     case TimeForm::ClockMilliseconds:
-      return ClockTime::Of(time).Format(u'.', 3);
+      return FormatClockMilliseconds(time);
     case TimeForm::Frames:
       break;
   }

@@ -42,6 +42,9 @@ TimeCode ReadTimeExpression(TextView text, FourthField fourth, const TimeBase& b
 /// so only when it is exactly "HH:MM:SS.mmm".
 TimeCode ParseTimeExpression(TextView text, FourthField fourth, const TimeBase& base);
 
+/// "HH:MM:SS.mmm".
+WideString FormatClockMilliseconds(TimeCode time);
+
 /// The time in the TimeExpressionMode. A negative time counts as 0.
 WideString FormatTimeExpression(TimeCode time, const TimeBase& base);
 

@@ -1,6 +1,5 @@
 #include "formats/timedtext/timed_text200604.h"
 
-#include "core/clock_time.h"
 #include "formats/timedtext/cue_element.h"
 #include "formats/timedtext/time_expression.h"
 #include "formats/timedtext/ttml_templates.h"
@@ -59,8 +58,6 @@ Elements CueElements(const XmlDocument* document) {
   return found;
 }
 
-WideString FormatTime(TimeCode time) { return ClockTime::Of(time).Format(u'.', 3); }
-
 void AppendLines(PrintedElement& paragraph, TextView text) {
   for (const TextView line : Utility::SplitLines(text)) {
     if (!paragraph.IsEmpty()) paragraph.AddEmpty("br");
@@ -101,9 +98,9 @@ WideString TimedText200604::Write(const Subtitle& subtitle, TextView /*title*/) 
   std::int64_t index = 0;
   for (const Paragraph& cue : subtitle.Paragraphs) {
     PrintedElement paragraph("p");
-    paragraph.AddAttribute("begin", FormatTime(cue.StartTime));
+    paragraph.AddAttribute("begin", FormatClockMilliseconds(cue.StartTime));
     paragraph.AddAttribute("id", u'p' + intToWStr(index++));
-    paragraph.AddAttribute("end", FormatTime(cue.EndTime));
+    paragraph.AddAttribute("end", FormatClockMilliseconds(cue.EndTime));
     AppendLines(paragraph, Utility::StripFormattingTags(cue.Text));
     std::move(paragraph).AppendTo(div);
   }

@@ -64,7 +64,7 @@ void ReadAttributes(Paragraph& cue, const XmlElement* paragraph, const XmlElemen
 }
 
 void AppendLines(WideString& text, TextView lines) {
-  if (!lines.empty()) Append(text, text.empty() ? TextView() : CrLf, lines);
+  if (!lines.empty()) AppendLine(text, lines);
 }
 
 }  // namespace

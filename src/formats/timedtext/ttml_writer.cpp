@@ -4,6 +4,7 @@
 
 #include "formats/timedtext/time_expression.h"
 #include "formats/timedtext/ttml_skeleton.h"
+#include "util/position_tag.h"
 #include "util/printed_element.h"
 #include "util/text.h"
 #include "util/xml_content.h"
@@ -14,18 +15,12 @@ namespace {
 
 using XmlUtil::PrintedElement;
 
-constexpr std::size_t kPositionTagLength = 6;
-
-bool HasPositionTag(TextView text) {
-  return text.starts_with(u"{\\an") && Utility::HasAt(text, kPositionTagLength - 1, u'}');
-}
-
-bool IsAtTop(TextView text) { return HasPositionTag(text) && Utility::IsOneOf(text[4], u"789"); }
+bool IsAtTop(TextView text) { return PositionTag::Of(text).Vertical == PositionTag::kTop; }
 
 // A cue that is nothing but a position tag keeps it.
 TextView WithoutPositionTag(TextView text) {
-  const bool removed = HasPositionTag(text) && text.size() > kPositionTagLength;
-  return removed ? text.substr(kPositionTagLength) : text;
+  const bool removed = PositionTag::Begins(text) && text.size() > PositionTag::kLength;
+  return removed ? text.substr(PositionTag::kLength) : text;
 }
 
 struct LanguageGroup {

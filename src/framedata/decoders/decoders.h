@@ -25,7 +25,7 @@ Decoder DecodeRdd18, DecodeRdd18Parameters, DecodeBlackmagicCameraControl, Decod
 Decoder DecodeCea708Cdp, DecodeCea608, DecodeBt1619CaptionPacket, DecodeS334AribHdCaptions,
     DecodeS334AribSdCaptions, DecodeS334AribAnalogCaptions;
 
-// colour.cpp
+// color.cpp
 Decoder DecodeSt2108HdrMetadata, DecodeSt2108HdrSettings, DecodeCineLink2, DecodeAribTrB29Hdr,
     DecodeAribTrB18Color;
 
