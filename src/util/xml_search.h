@@ -81,6 +81,29 @@ std::vector<ElementOf<Start>*> FindDescendantElements(Start* start, const char* 
   return found;
 }
 
+/// As FindDescendantElements, without those that lie within `levels` others of the name.
+inline std::vector<const XmlElement*> OutermostElements(const XmlElement* start, const char* name,
+                                                        int levels = 1) {
+  std::vector<const XmlElement*> found;
+  const auto collect = [&](const auto& self, const XmlElement* parent, int level) -> void {
+    for (auto* child = parent->FirstChildElement(); child != nullptr;
+         child = child->NextSiblingElement()) {
+      const int childLevel = level + (IsNamed(child, name) ? 1 : 0);
+      if (childLevel > level) found.push_back(child);
+      if (childLevel < levels) self(self, child, childLevel);
+    }
+  };
+  if (start != nullptr) collect(collect, start, 0);
+  return found;
+}
+
+/// The elements of a format in which one cue may lie within another. Each reads all that it holds,
+/// so those nested deeper than any editor nests them are only content.
+inline std::vector<const XmlElement*> NestedCueElements(const XmlElement* start, const char* name) {
+  constexpr int kLevels = 4;
+  return OutermostElements(start, name, kLevels);
+}
+
 /// The child elements with that name; with no name, all of them.
 template <typename Start>
 std::vector<ElementOf<Start>*> ChildElements(Start* parent, const char* name = nullptr) {

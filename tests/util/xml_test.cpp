@@ -54,6 +54,8 @@ TEST(XmlSearch, WalksInDocumentOrderAndFollowsFirstChildren) {
     return text;
   };
   EXPECT_EQ(numbers(FindDescendantElements(root, "p")), "1234");
+  EXPECT_EQ(numbers(OutermostElements(root, "p")), "134");
+  EXPECT_EQ(numbers(OutermostElements(root, "p", 2)), "1234");
   EXPECT_EQ(FindDescendantNodes(root, "p").size(), 5u);
   EXPECT_NE(FindChildOrDescendant(root, "p")->ToText(), nullptr);
   EXPECT_EQ(numbers({FindFirstElement(root, "p")}), "1");

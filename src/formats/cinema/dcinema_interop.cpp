@@ -157,7 +157,7 @@ void DCSubtitle::Parse(Subtitle& subtitle, const InputFile& input) {
   InitializeDCinameSettings(DCinemaFlavor::Interop);
   const XmlElement* root = input.XmlRoot();
   ReadHeader(root, CurrentSettings());
-  ParseErrorCount = ReadDCinemaCues(subtitle, FindDescendantElements(root, "Subtitle"),
+  ParseErrorCount = ReadDCinemaCues(subtitle, NestedCueElements(root, "Subtitle"),
                                     {"VPosition", "VAlign", "HAlign", u"\n", ReadTickTimeCode});
 }
 

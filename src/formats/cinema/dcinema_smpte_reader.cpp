@@ -90,7 +90,7 @@ void DCinemaSmpte::Parse(Subtitle& subtitle, const InputFile& input) {
       .ReadsColors = true,
       .FontColor = DCinemaNamedColor(font, "Color", Color::White),
       .EffectColor = DCinemaNamedColor(font, "EffectColor", Color::Black)};
-  ParseErrorCount = ReadDCinemaCues(subtitle, FindDescendantElements(reel, "Subtitle"), dialect);
+  ParseErrorCount = ReadDCinemaCues(subtitle, NestedCueElements(reel, "Subtitle"), dialect);
 }
 
 }  // namespace mivo

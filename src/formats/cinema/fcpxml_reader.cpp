@@ -23,27 +23,13 @@ double ReadRationalTime(const XmlElement* element, const char* attribute) {
   return static_cast<double>(wideToLongLong(pieces[0])) * 1000 / wideToDouble(pieces[1]);
 }
 
-void CollectOutermost(const XmlElement* parent, const char* name, Elements& found) {
-  for (auto* child = parent->FirstChildElement(); child != nullptr;
-       child = child->NextSiblingElement()) {
-    IsNamed(child, name) ? found.push_back(child) : CollectOutermost(child, name, found);
-  }
-}
-
-// Leaves out those that lie within another, so that their content is not read twice.
-Elements FindOutermost(const XmlElement* parent, const char* name) {
-  Elements found;
-  if (parent != nullptr) CollectOutermost(parent, name, found);
-  return found;
-}
-
 // The titles below the first spine's elements of that name, or else below any that have it.
 Elements FindTitles(const XmlElement* root, const char* holderName) {
   Elements holders = ChildElements(FindByPath(root, "fcpxml/project/sequence/spine"), holderName);
-  if (holders.empty()) holders = FindOutermost(root, holderName);
+  if (holders.empty()) holders = OutermostElements(root, holderName);
   Elements titles;
   for (const XmlElement* holder : holders) {
-    std::ranges::copy(FindDescendantElements(holder, "title"), std::back_inserter(titles));
+    std::ranges::copy(NestedCueElements(holder, "title"), std::back_inserter(titles));
   }
   return titles;
 }
@@ -52,7 +38,7 @@ Elements FindTitles(const XmlElement* root, const char* holderName) {
 using TextReader = std::optional<WideString> (*)(const XmlElement*);
 
 std::optional<WideString> ReadGapTitle(const XmlElement* title) {
-  const Elements parts = FindOutermost(title, "text");
+  const Elements parts = OutermostElements(title, "text");
   if (parts.empty()) return std::nullopt;
   WideString text;
   for (const XmlElement* part : parts) Append(text, CollectText(part), u'\n');

@@ -136,7 +136,7 @@ void FinalCutProXml::Parse(Subtitle& subtitle, const InputFile& input) {
 
   const auto tracks = FindAllByPath(document->RootElement(), kTrackPath);
   for (const XmlElement* track : tracks) {
-    for (const XmlElement* item : FindDescendantElements(track, "generatoritem")) {
+    for (const XmlElement* item : NestedCueElements(track, "generatoritem")) {
       AdoptRate(FindFirstElement(item, "rate"));
       WideString text = Generator(item).CueText();
       if (text.empty()) continue;

@@ -18,7 +18,8 @@ constexpr std::size_t kUsualEndComma = kUsualShape.rfind(u',');
 constexpr std::size_t kUsualEnd = kUsualShape.rfind(u' ') + 1;
 
 bool MayBeTimeLine(TextView line) {
-  return !line.empty() && IsDigit(line.back()) && ContainsText(line, kArrow);
+  constexpr TextView kShortest = u"0:0:0,0-->0:0:0,0";
+  return line.size() >= kShortest.size() && IsDigit(line.back()) && ContainsText(line, kArrow);
 }
 
 constinit const LinePattern TimeLineRegex(

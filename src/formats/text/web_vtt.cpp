@@ -26,7 +26,8 @@ constinit const LinePattern ShortTimingRegex(R"(^-?\d+:-?\d+\.-?\d+\s*-->\s+-?\d
                                              LacksHours);
 
 bool IsTimingLine(TextView line) {
-  return ContainsText(line, kArrow) &&
+  constexpr TextView kShortest = u"0:0.0--> 0:0.0";
+  return line.size() >= kShortest.size() && ContainsText(line, kArrow) &&
          (TimingRegex.Matches(line) || ShortTimingRegex.Matches(line) ||
           ShortStartTimingRegex.Matches(line));
 }

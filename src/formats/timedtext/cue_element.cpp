@@ -9,14 +9,6 @@ namespace {
 
 using XmlUtil::IsNamed;
 
-void CollectOutermost(const XmlElement* parent, const char* name,
-                      std::vector<const XmlElement*>& found) {
-  for (auto* child = parent->FirstChildElement(); child != nullptr;
-       child = child->NextSiblingElement()) {
-    IsNamed(child, name) ? found.push_back(child) : CollectOutermost(child, name, found);
-  }
-}
-
 bool HasValue(const XmlElement* span, const char* attribute, const char* value) {
   return attribute != nullptr && span->Attribute(attribute, value) != nullptr;
 }
@@ -83,12 +75,6 @@ class ContentReader {
 };
 
 }  // namespace
-
-std::vector<const XmlElement*> OutermostElements(const XmlElement* start, const char* name) {
-  std::vector<const XmlElement*> found;
-  if (start != nullptr) CollectOutermost(start, name, found);
-  return found;
-}
 
 Paragraph ReadElementText(const XmlElement* element, const Dialect& dialect) {
   return ContentReader(dialect).Read(element);

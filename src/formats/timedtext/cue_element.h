@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/paragraph.h"
 #include "formats/timedtext/cue_text_builder.h"
 #include "util/xml_content.h"
@@ -9,9 +7,6 @@
 // Reading the element that holds one cue, in TTML and the dialects that grew out of its drafts.
 
 namespace mivo::Ttml {
-
-/// The descendants of that name, in document order, but for those inside another of them.
-std::vector<const XmlElement*> OutermostElements(const XmlElement* start, const char* name);
 
 /// How a dialect spells the content of a cue. It does without an attribute whose name is null.
 struct Dialect {

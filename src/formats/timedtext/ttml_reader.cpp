@@ -36,8 +36,8 @@ const XmlElement* BodyOf(const XmlDocument* document) {
 }
 
 std::vector<const XmlElement*> ParagraphsOf(const XmlElement* body) {
-  auto paragraphs = OutermostElements(body, "p");
-  return paragraphs.empty() ? OutermostElements(body, "ttml:p") : paragraphs;
+  auto paragraphs = XmlUtil::OutermostElements(body, "p");
+  return paragraphs.empty() ? XmlUtil::OutermostElements(body, "ttml:p") : paragraphs;
 }
 
 // Every cue gets a copy of what it inherits, so an endless name would take quadratic memory.

@@ -1,11 +1,11 @@
 #include "formats/timedtext/you_tube_annotations.h"
 
 #include "core/clock_time.h"
-#include "formats/timedtext/cue_element.h"
 #include "formats/timedtext/time_expression.h"
 #include "platform/unicode.h"
 #include "util/markup.h"
 #include "util/text_shape.h"
+#include "util/xml_content.h"
 #include "util/xml_printer.h"
 #include "util/xml_search.h"
 
@@ -131,7 +131,7 @@ void YouTubeAnnotations::Parse(Subtitle& subtitle, const InputFile& input) {
   if (!input.Contains("</annotations>") || !input.Contains("</TEXT>")) return;
   const XmlDocument* document = input.Xml();
   if (document == nullptr) return;
-  for (const XmlElement* note : Ttml::OutermostElements(document->RootElement(), "annotation")) {
+  for (const XmlElement* note : OutermostElements(document->RootElement(), "annotation")) {
     if (std::ranges::count(kCueStyles, AttributeView(note, "style")) == 0) continue;
     const XmlElement* text = FindFirstElement(note, "TEXT");
     const auto regions = RegionsOf(note);
