@@ -12,6 +12,7 @@ from typing import NamedTuple
 
 PROBE = os.environ["MIVO_PROBE"]
 _scratch = tempfile.TemporaryDirectory(prefix="mivo-bench-")
+_pool = ThreadPoolExecutor(os.cpu_count())
 
 
 class Run(NamedTuple):
@@ -20,8 +21,8 @@ class Run(NamedTuple):
 
 
 def in_parallel(function, items):
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
-        return list(pool.map(function, items))
+    """Starts all the calls at once, and yields their results in order."""
+    return _pool.map(function, items)
 
 
 def probe(*arguments):

@@ -111,6 +111,12 @@ def through(files, source_format, target):
     return [hostility(*files, source_format, target), *read]
 
 
+def start_shape(make, source_format, names):
+    files = [measure.store("shape.xml", make(size).encode()) for size in (MEGABYTE // 10, MEGABYTE)]
+    targets = names if convert(files[1], "SubRip").output else ["SubRip"]
+    return in_parallel(lambda name: through(files, source_format, name), targets)
+
+
 def print_shape(label, results):
     """The worst of each figure, and below them every conversion that is beyond a bound."""
     steepest = max(results, key=lambda result: result.growth)
@@ -126,12 +132,10 @@ def print_shape(label, results):
 
 def shape_table(names):
     print(f"{'shape':30}{'growth':>8}  {'worst in':42}{'x ordinary':>10}  worst in")
-    for shape, (own_format, make) in shapes.SHAPES.items():
-        for role, source_format, wrap in [("file", own_format, str), ("cue", shapes.CUE_FORMAT, shapes.as_cue)]:
-            files = [measure.store("shape.xml", wrap(make(size)).encode()) for size in (MEGABYTE // 10, MEGABYTE)]
-            targets = names if convert(files[1], "SubRip").output else ["SubRip"]
-            results = in_parallel(lambda name: through(files, source_format, name), targets)
-            print_shape(f"{shape}, as {role}", sum(results, []))
+    started = [(label, start_shape(make, source_format, names))
+               for label, source_format, make in shapes.cases()]
+    for label, results in started:
+        print_shape(label, sum(results, []))
 
 
 def main(words):

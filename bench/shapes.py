@@ -3,10 +3,15 @@
 import json
 
 _TTML = '<tt xmlns="http://www.w3.org/ns/ttml"><head/><body>{}</body></tt>'
+_ONE_CUE = _TTML.format("<div><p>x</p></div>")
+_DEEPEST = 90  # tinyxml2 refuses a document of a hundred levels
 
 
 def _repeated(unit):
     return lambda size: unit * (size // len(unit))
+
+
+_words = _repeated("word ")
 
 
 def _rows(size, row):
@@ -51,9 +56,31 @@ def _attributes(size):
     return _TTML.format("<div><p" + _rows(size, ' a{}="1"'.format) + ">x</p></div>")
 
 
+def _comments(size):
+    return _repeated("<!---->")(size) + _ONE_CUE
+
+
+def _nested(opening, content, closing):
+    depth = _DEEPEST // opening.count("<")
+    return opening * depth + content + closing * depth
+
+
+def _deep_head(size):
+    return _ONE_CUE.replace("<head/>", f"<head>{_nested('<a>', _repeated('<b/>')(size), '</a>')}</head>")
+
+
+def _nested_subtitles(size):
+    opening = '<Subtitle TimeIn="0:0:1:0" TimeOut="0:0:2:0">'
+    return f"<DCSubtitle>{_nested(opening, f'<Text>{_words(size)}</Text>', '</Subtitle>')}</DCSubtitle>"
+
+
+def _nested_titles(size):
+    return f"<fcpxml><gap>{_nested('<title>', f'<text>{_words(size)}</text>', '</title>')}</gap></fcpxml>"
+
+
 # name: (the format whose ordinary files it is compared with as a whole file, the shape)
 SHAPES = {
-    "endless line": ("SubRip", _repeated("word ")),
+    "endless line": ("SubRip", _words),
     "endless word": ("SubRip", _repeated("x")),
     "only <": ("SubRip", _repeated("<")),
     "only {": ("SubRip", _repeated("{")),
@@ -65,6 +92,16 @@ SHAPES = {
     "nested elements": ("Timed Text 1.0", _nested_spans),
     "nested tags": ("SubRip", _nested_tags),
     "attributes": ("Timed Text 1.0", _attributes),
+    "one-letter lines": ("SubRip", _repeated("a\n")),
+}
+
+# These aim at one reader, and are only tried as a whole file.
+FILE_SHAPES = {
+    "only arrows": ("SubRip", _repeated("-->\n")),
+    "XML comments": ("Timed Text 1.0", _comments),
+    "deep head": ("Timed Text 1.0", _deep_head),
+    "nested subtitles": ("D-Cinema interop", _nested_subtitles),
+    "nested titles": ("Final Cut Xml Gap", _nested_titles),
 }
 
 # The one format that can hold any text in a cue, blank lines included.
@@ -73,3 +110,11 @@ CUE_FORMAT = "JSON"
 
 def as_cue(text):
     return json.dumps([{"start": 1, "end": 2, "text": f"a{text}z"}], separators=(",", ":"))
+
+
+def cases():
+    """(a label, the format of the ordinary files to compare with, what makes the file's text)"""
+    for name, (own_format, make) in (SHAPES | FILE_SHAPES).items():
+        yield f"{name}, as file", own_format, make
+        if name in SHAPES:
+            yield f"{name}, as cue", CUE_FORMAT, lambda size, make=make: as_cue(make(size))
