@@ -80,8 +80,9 @@ void AddCueTexts(Seeds seeds) {
 void AddFrameData(Seeds seeds) {
   using namespace test;
   const auto add = [&seeds](const Bytes& bytes) { seeds.Add('\x45' + AsText(bytes)); };
-  for (const SamplePacket& sample : SamplePackets())
+  for (const SamplePacket& sample : SamplePackets()) {
     add(AncillaryPacket(sample.Key, Hex(sample.Words)));
+  }
   add(CaptionBlock(1));
   add(Smpte436Element({{10, Hex("41 05 01 44")}, {9, Cea708Packet(1)}}));
   add(Smpte436Element({{21, Line21Waveform(0x94, 0x2C)}}));

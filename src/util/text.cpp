@@ -67,8 +67,9 @@ void SplitInto(TextView text, char16_t separator, std::vector<TextView>& pieces,
                EmptyPieces empties) {
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(Find(text, separator, start), text.size());
-    if (end != start || empties == EmptyPieces::Keep)
+    if (end != start || empties == EmptyPieces::Keep) {
       pieces.push_back(text.substr(start, end - start));
+    }
     start = end + 1;
   }
 }

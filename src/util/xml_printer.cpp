@@ -164,8 +164,9 @@ WideString DocumentToText(const XmlDocument& document) {
   WideString text;
   const XmlElement* root = document.RootElement();
   for (const XmlNode* node = document.FirstChild(); node != root; node = node->NextSibling()) {
-    if (node->ToDeclaration() != nullptr)
+    if (node->ToDeclaration() != nullptr) {
       Utility::Append(text, u"<?", FromUtf8(node->Value()), u"?>");
+    }
   }
   text += ElementToText(root);
   return text;

@@ -38,8 +38,9 @@ class Conversion : public testing::Test {
     return ConvertFile(folder.Write("my.film.in", script), formatName, folder.Path("x"), nullptr,
                        [] {
                          FormatList formats;
-                         for (const bool bytes : {false, true})
+                         for (const bool bytes : {false, true}) {
                            formats.push_back(std::make_unique<Scripted>(bytes));
+                         }
                          return formats;
                        });
   }

@@ -74,8 +74,9 @@ void ExpectToSurvive(const Cues& cues, std::initializer_list<FormatLimits> forma
 using RoundTrip = testing::TestWithParam<FormatLimits>;
 
 TEST_P(RoundTrip, KeepsAFilmAtEachRate) {
-  for (const double frameRate : {24.0, 25.0, 29.97})
+  for (const double frameRate : {24.0, 25.0, 29.97}) {
     ExpectToSurvive(kFilm, {GetParam()}, frameRate);
+  }
 }
 
 TEST_P(RoundTrip, KeepsASingleCue) {

@@ -265,8 +265,9 @@ TEST(PacketInfo, NeverDescribesBytesThatAreNotThere) {
                          Join({AncillaryPacket(sample.Key, Hex(sample.Words)), {0x7E}}));
     keys.insert(sample.Key);
   }
-  for (std::uint32_t i = 0; i < 112; ++i)
+  for (std::uint32_t i = 0; i < 112; ++i) {
     keys.insert(static_cast<std::uint16_t>(DID_SDID_GetList(i)));
+  }
   std::minstd_rand random(1);
   for (const std::uint16_t key : keys) {
     for (const int count : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 28, 32, 42, 255}) {

@@ -111,8 +111,9 @@ TEST(XmlPrinter, KeepsOnlyTheLegalPartsOfAProlog) {
 
 TEST(XmlSyntax, KnowsWhichNonAsciiNamesAreLegal) {
   EXPECT_TRUE(HasLegalNames(*ParseDocument("<é><字 a·b=''/></é>")));
-  for (const char* text : {"<a><b×/></a>", "<a b='' c«=''/>", "<·a/>"})
+  for (const char* text : {"<a><b×/></a>", "<a b='' c«=''/>", "<·a/>"}) {
     EXPECT_FALSE(HasLegalNames(*ParseDocument(text))) << text;
+  }
 }
 
 TEST(XmlPrinter, NoValueCanBreakTheDocument) {

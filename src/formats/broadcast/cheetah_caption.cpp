@@ -101,8 +101,9 @@ void CheetahCaption::Parse(Subtitle& subtitle, const InputFile& input) {
     length = std::max<std::size_t>(file[at], 1);
     if (!file.Has(at, length)) break;
     const ByteView record = file.Sub(at);
-    if (const ByteView text = TextBytes(record, length); !text.empty())
+    if (const ByteView text = TextBytes(record, length); !text.empty()) {
       AddCue(subtitle.Paragraphs, record, text);
+    }
   }
   if (!subtitle.Paragraphs.empty()) LimitLastCue(subtitle.Paragraphs.back());
   subtitle.NumberFrom(1);

@@ -65,8 +65,9 @@ constexpr auto kCodesByCharacter = [] {
   const auto add = [&slots](char16_t character, CharacterCode code) {
     if (Slot& slot = slots[character % kSlotCount]; slot.Character == 0) slot = {character, code};
   };
-  for (unsigned i = 0; i < kStandard.size(); ++i)
+  for (unsigned i = 0; i < kStandard.size(); ++i) {
     add(kStandard[i], {WithParity(kFirstStandard + i)});
+  }
   for (unsigned i = 0; i < kSpecial.size(); ++i) {
     add(kSpecial[i], {0, MakeWord(kMidRowOrSpecial, kFirstSpecial + i)});
   }

@@ -163,8 +163,9 @@ std::int64_t ReadDCinemaCues(Subtitle& subtitle, const std::vector<const XmlElem
       ++errors;
     }
   }
-  if (std::ssize(elements) > errors)
+  if (std::ssize(elements) > errors) {
     subtitle.HeaderText = DocumentToText(*elements[0]->GetDocument());
+  }
   subtitle.NumberFrom(1);
   return errors;
 }

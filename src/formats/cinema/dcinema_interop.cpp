@@ -42,8 +42,9 @@ TimeCode ReadTickTimeCode(ClockTime fields, TextView lastField) {
 
 void ReadHeader(const XmlElement* root, MIVOSettings& settings) {
   for (const auto& [name, setting] : kFields) {
-    if (const XmlElement* field = FindFirstElement(root, name))
+    if (const XmlElement* field = FindFirstElement(root, name)) {
       settings.*setting = CollectText(field);
+    }
   }
   ReadDCinemaAttribute(FindFirstElement(root, "LoadFont"), "URI", settings.DCinemaLoadFontUri);
   const XmlElement* font = FindFirstElement(root, "Font");

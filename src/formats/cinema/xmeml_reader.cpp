@@ -61,8 +61,9 @@ class Generator {
     for (const XmlElement* element :
          ChildElements(item->FirstChildElement("effect"), "parameter")) {
       const XmlElement* id = FindFirstElement(element, "parameterid");
-      if (id != nullptr && id->GetText() != nullptr)
+      if (id != nullptr && id->GetText() != nullptr) {
         parameters_.push_back({id->GetText(), element});
+      }
     }
   }
 

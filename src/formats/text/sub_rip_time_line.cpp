@@ -45,8 +45,9 @@ WideString Mended(TextView text) {
   constexpr std::size_t kLength = kUsualShape.size();
   WideString line(text);
   ReplaceEach(line, kSlips);
-  if (line.size() > kLength + 1 && line[kLength] == u' ')
+  if (line.size() > kLength + 1 && line[kLength] == u' ') {
     line.resize(kLength);  // a position follows
+  }
   ReplaceEach(line, kSpacing);
   TrimBoth(line);
   const auto makeComma = [&line](std::size_t at) {

@@ -57,10 +57,11 @@ TEST(CapMakerPlus, ACutFileLosesOnlyWhatWasCut) {
 
 TEST(CapMakerPlus, ATextWithoutItsZeroEndsAtTheNextRecord) {
   std::string file(128, '+');
-  for (int i = 0; i < 1000; ++i)
+  for (int i = 0; i < 1000; ++i) {
     file +=
         "\x0B"
         "00:00:01:00";
+  }
   const Cues cues = ReadCapMaker(file);
   ASSERT_EQ(cues.size(), 1U);
   EXPECT_LT(cues[0].Text.size(), 2 * file.size());
