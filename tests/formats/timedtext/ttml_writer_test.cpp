@@ -140,6 +140,16 @@ TEST_F(TtmlWriter, ReusesATtmlHeaderWithoutItsOldCues) {
   EXPECT_TRUE(Holds(Write<TimedText10>(subtitle), R"(<body style="s2"><div/><div lang="en"/>)"));
 }
 
+TEST_F(TtmlWriter, DoesNotReuseAHeaderWithAnIllegalName) {
+  const Subtitle subtitle =
+      Load<TimedText10>(
+          "<tt xmlns='http://www.w3.org/ns/ttml'><head a×b=''/><body><p>a</p></body></tt>")
+          .value();
+  const std::string written = Write<TimedText10>(subtitle);
+  EXPECT_TRUE(test::IsWellFormedXml(written));
+  EXPECT_EQ(Read<TimedText10>(written), CuesOf(subtitle));
+}
+
 TEST_F(TtmlWriter, GivesABodyWithoutDivOne) {
   const Subtitle subtitle =
       Load<TimedText10>(
