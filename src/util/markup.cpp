@@ -86,16 +86,29 @@ WideString StripFormattingTags(TextView text) {
   return EraseNamedTags(text, {TagNameI, TagNameB, TagNameU, TagNameP, TagNameFont});
 }
 
-WideString EraseBraceBlocks(WideString text) {
-  if (!ContainsChar(text, u'{')) return text;
+WideString EraseBraceBlocks(WideString text, TextView opening) {
+  if (!ContainsText(text, opening)) return text;
   WideString result;
   for (TextView rest = text;;) {
-    const std::size_t open = Find(rest, u'{');
+    const std::size_t open = Find(rest, opening);
     const std::size_t close = Find(rest, u'}', open);
     if (close == kNotFound) return result += rest;
     result += rest.substr(0, open);
     rest.remove_prefix(close + 1);
   }
+}
+
+WideString LiftBraceBlocks(TextView text, std::vector<TextView>* contents) {
+  WideString result;
+  for (std::size_t open = 0; (open = Find(text, u'{')) != kNotFound;) {
+    const std::size_t close = Find(text, u'}');
+    if (close < open || close == kNotFound) break;
+    if (contents != nullptr) contents->push_back(text.substr(open + 1, close - open - 1));
+    result += text.substr(0, open);
+    text.remove_prefix(close + 1);
+  }
+  result += text;
+  return result;
 }
 
 WideString StripFormattingAndBraces(TextView text) {

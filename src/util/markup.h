@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "platform/wide_text.h"
 
@@ -37,8 +38,12 @@ WideString EraseNamedTags(TextView text, std::initializer_list<TextView> names);
 /// The text without its i, b, u, p and font tags.
 WideString StripFormattingTags(TextView text);
 
-/// The text without any run from a "{" to the next "}".
-WideString EraseBraceBlocks(WideString text);
+/// The text without any run from `opening` to the next "}".
+WideString EraseBraceBlocks(WideString text, TextView opening = u"{");
+
+/// The text without its brace blocks, whose contents are appended to `contents` if that is given.
+/// An unclosed "{" is text, and so are all braces from a stray "}" on.
+WideString LiftBraceBlocks(TextView text, std::vector<TextView>* contents = nullptr);
 
 WideString StripFormattingAndBraces(TextView text);
 

@@ -13,17 +13,6 @@ using namespace Utility;
 
 constexpr std::size_t kMaxLines = 4;
 
-WideString EraseOverrideBlocks(TextView text) {
-  WideString result;
-  for (;;) {
-    const std::size_t open = Find(text, u"{\\");
-    const std::size_t close = Find(text, u'}', open);
-    if (close == kNotFound) return result += text;
-    result += text.substr(0, open);
-    text.remove_prefix(close + 1);
-  }
-}
-
 WideString RespellItalicTags(TextView text) {
   WideString result;
   std::size_t copied = 0;
@@ -72,7 +61,7 @@ WideString CutText(TextView text) {
 }  // namespace
 
 WideString KeepOnlyItalics(TextView text) {
-  WideString kept = EraseOverrideBlocks(text);
+  WideString kept = EraseBraceBlocks(WideString(text), u"{\\");
   if (!ContainsChar(kept, u'<')) return kept;
   return RespellItalicTags(EraseNamedTags(kept, {TagNameB, TagNameU, TagNameP, TagNameFont}));
 }

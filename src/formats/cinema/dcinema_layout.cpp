@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 #include "util/markup.h"
+#include "util/position_tag.h"
 #include "util/rounding.h"
 #include "util/styled_runs.h"
 #include "util/text.h"
@@ -11,41 +12,23 @@ namespace {
 
 using namespace Utility;
 
-enum Row { kTop, kMiddle, kBottom };
-constexpr const char* kVAligns[] = {"top", "center", "bottom"};
+using enum PositionTag::Row;
 
-struct Position {
-  TextView Tag;
-  TextView OldTag;  ///< the numbering of Sub Station Alpha 4
-  Row Vertical;
-  const char* HAlign;
-};
+// By PositionTag's row and column.
+constexpr const char* kVAligns[] = {"bottom", "center", "top"};
+constexpr const char* kHAligns[] = {"left", "center", "right"};
 
-constexpr Position kDefaultPosition = {u"{\\an2}", u"{\\a2}", kBottom, "center"};
-constexpr Position kPositions[] = {
-    {u"{\\an1}", u"{\\a1}", kBottom, "left"},   {u"{\\an3}", u"{\\a3}", kBottom, "right"},
-    {u"{\\an4}", u"{\\a9}", kMiddle, "left"},   {u"{\\an5}", u"{\\a10}", kMiddle, "center"},
-    {u"{\\an6}", u"{\\a11}", kMiddle, "right"}, {u"{\\an7}", u"{\\a5}", kTop, "left"},
-    {u"{\\an8}", u"{\\a6}", kTop, "center"},    {u"{\\an9}", u"{\\a7}", kTop, "right"}};
+// The numbering of Sub Station Alpha 4, and the same places on the number pad.
+constexpr Replacement kOldTags[] = {{u"{\\a1}", u"{\\an1}"},  {u"{\\a3}", u"{\\an3}"},
+                                    {u"{\\a9}", u"{\\an4}"},  {u"{\\a10}", u"{\\an5}"},
+                                    {u"{\\a11}", u"{\\an6}"}, {u"{\\a5}", u"{\\an7}"},
+                                    {u"{\\a6}", u"{\\an8}"},  {u"{\\a7}", u"{\\an9}"}};
 
-const Position& PositionOf(TextView cueText) {
-  for (const Position& position : kPositions) {
-    if (cueText.starts_with(position.Tag) || cueText.starts_with(position.OldTag)) return position;
+PositionTag PositionOf(TextView cueText) {
+  for (const auto& [oldTag, tag] : kOldTags) {
+    if (cueText.starts_with(oldTag)) return PositionTag::Of(tag);
   }
-  return kDefaultPosition;
-}
-
-// An unclosed "{" is text, and so are all braces from a stray "}" on.
-WideString RemoveBraceTags(TextView text) {
-  WideString kept;
-  for (std::size_t open = 0; (open = Find(text, u'{')) != kNotFound;) {
-    const std::size_t close = Find(text, u'}');
-    if (close < open || close == kNotFound) break;
-    kept += text.substr(0, open);
-    text.remove_prefix(close + 1);
-  }
-  kept += text;
-  return kept;
+  return PositionTag::Of(cueText);
 }
 
 // Joins the runs that differ only in what the file will not show.
@@ -71,16 +54,16 @@ std::vector<DCinemaSpan> JoinRuns(const StyledLine& runs, DCinemaLayout::FontTag
 
 DCinemaLayout::DCinemaLayout(TextView cueText, const MIVOSettings& settings, FontTags fontTags) {
   constexpr double kPointsPerPercent = 7.4;
-  const WideString text = EraseNamedTags(RemoveBraceTags(cueText), {TagNameP});
+  const WideString text = EraseNamedTags(LiftBraceBlocks(cueText), {TagNameP});
   const std::vector<StyledLine> lines = SplitStyledLines(text);
-  const Position& position = PositionOf(cueText);
+  const PositionTag position = PositionOf(cueText);
   const auto height =
       SaturatingCast<std::int64_t>(RoundHalfUp(settings.DCinemaFontSize / kPointsPerPercent));
   const std::int64_t blockHeight = std::ssize(lines) * height;
   const std::int64_t margin = settings.DCinemaVPosition;
 
   VAlign = kVAligns[position.Vertical];
-  HAlign = position.HAlign;
+  HAlign = kHAligns[position.Horizontal];
   FirstVPosition = position.Vertical == kTop      ? margin
                    : position.Vertical == kMiddle ? -blockHeight / 2
                                                   : margin + blockHeight - height;

@@ -1,4 +1,5 @@
 #include "formats/text/sub_station_alpha.h"
+#include "util/markup.h"
 #include "util/text.h"
 
 namespace mivo {
@@ -79,18 +80,12 @@ TextView AlignmentOf(TextView block) {
 }
 
 WideString WithOnlyAlignment(TextView text) {
-  WideString plain;
+  std::vector<TextView> blocks;
+  const WideString plain = LiftBraceBlocks(text, &blocks);
   TextView alignment;
-  for (;;) {
-    const std::size_t open = Find(text, u'{');
-    const std::size_t close = Find(text, u'}');
-    if (close == kNotFound || close < open) break;
-    const TextView found = AlignmentOf(text.substr(open + 1, close - open - 1));
-    if (!found.empty()) alignment = found;
-    plain += text.substr(0, open);
-    text.remove_prefix(close + 1);
+  for (const TextView block : blocks) {
+    if (const TextView found = AlignmentOf(block); !found.empty()) alignment = found;
   }
-  plain += text;
   return alignment.empty() ? plain : Concat(u"{\\", alignment, u'}', plain);
 }
 
