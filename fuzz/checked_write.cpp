@@ -7,7 +7,6 @@
 
 #include "core/conversion.h"
 #include "core/current_settings.h"
-#include "platform/unicode.h"
 
 namespace mivo::fuzz {
 namespace {
@@ -31,7 +30,7 @@ void RequireWellFormed(const std::string& file) {
 
 std::string CheckedWrite(SubtitleFormat& format, Subtitle& subtitle) {
   const WideString text = ConvertSubtitleToText(format, subtitle, CurrentSettings().FrameRate);
-  std::string file = format.WritesBytes() ? wideToString(text) : krStr_wchar_to_UTF8(text);
+  std::string file = FileBytes(format, text);
   if (std::ranges::count(kXmlExtensions, format.Extension()) != 0) RequireWellFormed(file);
   return file;
 }

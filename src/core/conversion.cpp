@@ -30,8 +30,7 @@ ConversionResult Store(Subtitle& subtitle, SubtitleFormat* format, TextView outp
   const WideString path = Utility::SwapExtension(outputPath, format->Extension());
   const WideString text = ConvertSubtitleToText(*format, subtitle, CurrentSettings().FrameRate);
   if (text.empty()) return StoreNothing(subtitle.SourcePath, path);
-  const std::string bytes = format->WritesBytes() ? wideToString(text) : krStr_wchar_to_UTF8(text);
-  return StoreFile(path, bytes) ? kConverted : kNotStored;
+  return StoreFile(path, FileBytes(*format, text)) ? kConverted : kNotStored;
 }
 
 }  // namespace
@@ -58,6 +57,10 @@ WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, dou
     Utility::HalveBlankLines(cue.Text);
   }
   return format.Write(subtitle, Utility::BaseNameNoExtension(subtitle.SourcePath));
+}
+
+std::string FileBytes(const SubtitleFormat& format, TextView text) {
+  return format.WritesBytes() ? wideToString(text) : krStr_wchar_to_UTF8(text);
 }
 
 ConversionResult ConvertFile(TextView inputPath, TextView formatName, TextView outputPath,

@@ -12,6 +12,9 @@ SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& format
 /// Readies the cues' times and line breaks for the format, and gives what it writes.
 WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, double frameRate);
 
+/// The bytes of the file, given what the format wrote.
+std::string FileBytes(const SubtitleFormat& format, TextView text);
+
 /// One whole conversion, as mivoConvertCC describes it, among the formats of `createFormats`.
 ConversionResult ConvertFile(TextView inputPath, TextView formatName, TextView outputPath,
                              const MIVOSettings* settings, FormatList createFormats()) noexcept;

@@ -12,11 +12,6 @@ namespace mivo {
 
 constexpr bool IsPrintable(std::uint32_t code) { return code >= 0x20 && code <= 0x7E; }
 
-/// The characters of a text field, which a zero byte ends early.
-inline std::string_view TextField(ByteView bytes) {
-  return bytes.Chars().substr(0, bytes.Chars().find('\0'));
-}
-
 /// Builds a text in a buffer of fixed size, without the heap. What does not fit is dropped, and
 /// the text is always terminated. The buffer stays as it was until the first write.
 class TextWriter {

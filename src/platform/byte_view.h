@@ -59,4 +59,9 @@ class ByteView {
   std::span<const std::uint8_t> bytes_;
 };
 
+/// The characters of a text field, which a zero byte ends early.
+inline std::string_view TextField(ByteView bytes) {
+  return bytes.Chars().substr(0, bytes.Chars().find('\0'));
+}
+
 }  // namespace mivo

@@ -41,6 +41,16 @@ constexpr int HexDigitValue(char16_t unit) {
   return lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
 }
 
+constexpr bool IsHexDigit(char16_t unit) { return HexDigitValue(unit) >= 0; }
+
+/// The units from First to Last, both included.
+struct UnitRange {
+  char16_t First;
+  char16_t Last;
+
+  constexpr bool Holds(char16_t unit) const { return unit >= First && unit <= Last; }
+};
+
 WideString wStrToLower(TextView text);
 WideString wStrToUpper(TextView text);
 

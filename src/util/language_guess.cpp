@@ -10,11 +10,6 @@ namespace {
 
 using namespace LanguageWords;
 
-struct UnitRange {
-  char16_t First;
-  char16_t Last;
-};
-
 // Beyond ASCII, everything is part of a word but these signs, punctuation marks and pictures.
 constexpr UnitRange kBetweenWords[] = {
     {0x0080, 0x00BF}, {0x00D7, 0x00D7}, {0x00F7, 0x00F7}, {0x037E, 0x037E},
@@ -54,15 +49,11 @@ class Tally {
     if (const auto found = counts_.find(entry); found != counts_.end()) ++found->second;
   }
 
-  static bool IsKanaOrHan(char16_t unit) {
-    return unit >= kKanaAndHan.First && unit <= kKanaAndHan.Last;
-  }
-
   void CountWholeWords(TextView text) {
     const TextView withBlank = kHt.front();  // counts only when another word follows the blank
     for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
       for (end = start; end < text.size() && IsWordUnit(text[end]);) ++end;
-      if (end == start || IsKanaOrHan(text[start])) continue;
+      if (end == start || kKanaAndHan.Holds(text[start])) continue;
       Note(text.substr(start, end - start));
       if (end + 1 < text.size() && text.substr(start, end + 1 - start) == withBlank &&
           IsWordUnit(text[end + 1])) {
@@ -73,7 +64,7 @@ class Tally {
 
   void CountPatternHits(TextView text) {
     for (std::size_t at = 0; at < text.size(); ++at) {
-      if (!IsKanaOrHan(text[at])) continue;
+      if (!kKanaAndHan.Holds(text[at])) continue;
       Note(text.substr(at, 1));
       if (at + 1 < text.size()) Note(text.substr(at, 2));
     }

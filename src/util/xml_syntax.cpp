@@ -10,11 +10,6 @@
 namespace mivo::XmlUtil {
 namespace {
 
-struct UnitRange {
-  char16_t First;
-  char16_t Last;
-};
-
 // Section 2.3, beyond ASCII. The surrogates are those of U+10000 to U+EFFFF.
 constexpr UnitRange kNameStarts[] = {{0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x2FF},
                                      {0x370, 0x37D},   {0x37F, 0x1FFF},  {0x200C, 0x200D},
@@ -25,8 +20,7 @@ constexpr UnitRange kNameContinuations[] = {{0xB7, 0xB7}, {0x300, 0x36F}, {0x203
 bool IsAscii(char16_t unit) { return unit < 0x80; }
 
 bool IsIn(std::span<const UnitRange> ranges, char16_t unit) {
-  return std::ranges::any_of(
-      ranges, [unit](UnitRange range) { return unit >= range.First && unit <= range.Last; });
+  return std::ranges::any_of(ranges, [unit](UnitRange range) { return range.Holds(unit); });
 }
 
 bool IsLegalName(std::string_view name) {

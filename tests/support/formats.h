@@ -54,8 +54,7 @@ Cues Read(std::string_view bytes, TextView fileName = u"input") {
 template <typename Format>
 std::string Write(const Subtitle& subtitle, TextView title = u"film") {
   Format format;
-  const WideString text = format.Write(subtitle, title);
-  return format.WritesBytes() ? wideToString(text) : krStr_wchar_to_UTF8(text);
+  return FileBytes(format, format.Write(subtitle, title));
 }
 
 template <typename Format>

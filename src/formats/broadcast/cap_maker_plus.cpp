@@ -41,9 +41,8 @@ std::vector<std::size_t> FindRecords(ByteView file) {
 
 WideString ReadText(ByteView record) {
   constexpr std::size_t kLastRtfStart = 9;
-  const std::string_view bytes = record.Sub(kTextOffset).Chars();
   WideString text;
-  krStr_ANSI_to_wchar(bytes.substr(0, bytes.find('\0')), text);
+  krStr_ANSI_to_wchar(TextField(record.Sub(kTextOffset)), text);
   if (const std::size_t rtf = Find(text, u"{\\rtf1"); rtf <= kLastRtfStart) return text.substr(rtf);
   if (text.empty() || record[kStyleOffset] != kItalicStyle) return text;
   return Concat(kItalicOn, text, kItalicOff);

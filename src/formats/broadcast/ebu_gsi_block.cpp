@@ -56,8 +56,7 @@ int EbuGsiBlock::FrameRateFromDiskFormatCode() const { return StatedRate(DFC).va
 EbuGsiBlock ReadGsiBlock(ByteView bytes) {
   EbuGsiBlock gsi;
   for (const Field& field : kFields) {
-    const std::string_view value = bytes.Sub(0, field.Size).Chars();
-    if (field.IsRead) gsi.*field.Member = stringToWide(value.substr(0, value.find('\0')));
+    if (field.IsRead) gsi.*field.Member = stringToWide(TextField(bytes.Sub(0, field.Size)));
     bytes = bytes.Sub(field.Size);
   }
   return gsi;

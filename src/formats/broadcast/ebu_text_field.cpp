@@ -35,8 +35,7 @@ constexpr bool IsControlCode(char16_t unit) {
 // A colour's number has a bit each for red, green and blue. What is no colour gives black.
 char16_t TeletextColorCode(TextView text) {
   constexpr int kBright = 130;
-  if (text.size() == 6 &&
-      std::ranges::all_of(text, [](char16_t u) { return HexDigitValue(u) >= 0; })) {
+  if (text.size() == 6 && std::ranges::all_of(text, IsHexDigit)) {
     const Color color = Color::FromArgb(wideHexToUInt(text));
     return (color.R >= kBright ? 1 : 0) | (color.G >= kBright ? 2 : 0) |
            (color.B >= kBright ? 4 : 0);

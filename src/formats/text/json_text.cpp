@@ -39,8 +39,7 @@ char16_t TakeEscape(TextView& content) {
   const char16_t letter = content.front();
   content.remove_prefix(1);
   const TextView code = content.substr(0, kCodeDigits);
-  const auto isHex = [](char16_t unit) { return HexDigitValue(unit) >= 0; };
-  if (letter == u'u' && std::ranges::count_if(code, isHex) == kCodeDigits) {
+  if (letter == u'u' && std::ranges::count_if(code, IsHexDigit) == kCodeDigits) {
     content.remove_prefix(kCodeDigits);
     return static_cast<char16_t>(wideHexToUInt(code));
   }

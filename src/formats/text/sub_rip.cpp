@@ -80,8 +80,7 @@ class SubRipReader {
 
   void ExpectText(TextView line, TextView next) {
     if (!IsAllBlank(line) || IsCueTextLine(next)) {
-      if (!cue_.Text.empty()) cue_.Text += CrLf;
-      cue_.Text += TrimRightCopy(line);
+      AppendLine(cue_.Text, TrimRightCopy(line));
       return;
     }
     const bool textMayFollow = line.empty() && cue_.Text.empty() && IsAllBlank(next);

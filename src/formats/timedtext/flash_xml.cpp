@@ -41,16 +41,14 @@ constexpr Dialect kDialect = {.AddText = AddHtml};
 bool FlashXml::Detect(const InputFile& input) {
   if (!input.LooksLikeXml() || !input.Contains("<sub>")) return false;
   if (!input.Contains("<tt>") && !input.Contains("<tt ")) return false;
-  const XmlDocument* document = input.Xml();
-  const XmlElement* root = document == nullptr ? nullptr : document->RootElement();
+  const XmlElement* root = input.XmlRoot();
   return IsNamed(root, "tt") &&
          (FindByPath(root, "div/p") != nullptr || FindByPath(root, "p") != nullptr);
 }
 
 void FlashXml::Parse(Subtitle& subtitle, const InputFile& input) {
-  const XmlDocument* document = input.Xml();
-  if (document == nullptr) return;
-  const XmlElement* root = document->RootElement();
+  const XmlElement* root = input.XmlRoot();
+  if (root == nullptr) return;
   const auto readTime = [base = TimeBase::Of(root)](TextView text) {
     return ReadTimeExpression(text, FourthField::Milliseconds, base);
   };

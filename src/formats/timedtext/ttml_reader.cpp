@@ -15,8 +15,7 @@ namespace {
 using namespace Utility;
 
 Color ReadColor(TextView text) {
-  const auto isHexDigit = [](char16_t unit) { return HexDigitValue(unit) >= 0; };
-  if (text.starts_with(u'#') || std::ranges::all_of(text, isHexDigit)) {
+  if (text.starts_with(u'#') || std::ranges::all_of(text, IsHexDigit)) {
     return Color::FromHexName(text);
   }
   return text.starts_with(u"rgba(") ? Color::FromCssText(text) : Color::FromName(text);
@@ -63,10 +62,6 @@ void ReadAttributes(Paragraph& cue, const XmlElement* paragraph, const XmlElemen
   if (paragraph->Attribute("region", "top") != nullptr) cue.Text.insert(0, u"{\\an8}");
 }
 
-void AppendLines(WideString& text, TextView lines) {
-  if (!lines.empty()) AppendLine(text, lines);
-}
-
 }  // namespace
 
 bool HasCues(const XmlDocument* document) { return !ParagraphsOf(BodyOf(document)).empty(); }
@@ -90,7 +85,7 @@ bool ReadDocument(const XmlDocument* document, Subtitle& subtitle) {
     ReadCueTimes(cue, paragraph, previousEnd, readTime);
     previousEnd = cue.EndTime;
     if (!cues.empty() && cues.back().StartTime.WholeMs() == cue.StartTime.WholeMs()) {
-      AppendLines(cues.back().Text, cue.Text);
+      if (!cue.Text.empty()) AppendLine(cues.back().Text, cue.Text);
     } else {
       ReadAttributes(cues.emplace_back(std::move(cue)), paragraph, document->RootElement());
     }

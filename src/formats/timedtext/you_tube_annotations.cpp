@@ -129,9 +129,7 @@ bool YouTubeAnnotations::Detect(const InputFile& input) {
 
 void YouTubeAnnotations::Parse(Subtitle& subtitle, const InputFile& input) {
   if (!input.Contains("</annotations>") || !input.Contains("</TEXT>")) return;
-  const XmlDocument* document = input.Xml();
-  if (document == nullptr) return;
-  for (const XmlElement* note : OutermostElements(document->RootElement(), "annotation")) {
+  for (const XmlElement* note : OutermostElements(input.XmlRoot(), "annotation")) {
     if (std::ranges::count(kCueStyles, AttributeView(note, "style")) == 0) continue;
     const XmlElement* text = FindFirstElement(note, "TEXT");
     const auto regions = RegionsOf(note);
