@@ -1,12 +1,16 @@
 #include "support/formats.h"
 
 #include "core/line_decoding.h"
+#include "formats/timedtext/time_expression.h"
 
 namespace mivo::test {
 namespace {
 
 class SettingsReset : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo& /*test*/) override { ReleaseCurrentSettings(); }
+  void OnTestStart(const testing::TestInfo& /*test*/) override {
+    ReleaseCurrentSettings();
+    Ttml::TimeExpressionMode = Ttml::TimeForm::Frames;
+  }
 };
 
 [[maybe_unused]] const bool settingsResetAdded = [] {

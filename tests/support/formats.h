@@ -50,6 +50,15 @@ Cues Read(std::string_view bytes, TextView fileName = u"input") {
   return CuesOf(Load<Format>(bytes, fileName).value_or(Subtitle()));
 }
 
+/// The cues that the format parses from the bytes, claimed or not, and its count of errors.
+template <typename Format>
+std::pair<Cues, std::int64_t> CuesAndErrors(std::string_view bytes) {
+  Format format;
+  Subtitle subtitle;
+  format.Parse(subtitle, MakeInput(bytes));
+  return {CuesOf(subtitle), format.ParseErrorCount};
+}
+
 /// The bytes of the file that the format writes.
 template <typename Format>
 std::string Write(const Subtitle& subtitle, TextView title = u"film") {

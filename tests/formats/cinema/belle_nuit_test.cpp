@@ -1,7 +1,7 @@
 #include "formats/cinema/belle_nuit.h"
 
-#include "formats/cinema/xml_text.h"
 #include "support/formats.h"
+#include "support/xml_text.h"
 
 namespace mivo::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "formats/cinema/dcinema_smpte.h"
 
-#include "formats/cinema/xml_text.h"
 #include "support/formats.h"
+#include "support/xml_text.h"
 
 namespace mivo::test {
 namespace {
@@ -140,12 +140,10 @@ TEST(DCinemaSmpte, ReadsCuesInAndBesideAnItalicFont) {
 }
 
 TEST(DCinemaSmpte, CountsAndSkipsCuesWithoutTimes) {
-  DCinemaSmpte2007 format;
-  Subtitle subtitle;
-  format.Parse(subtitle, MakeInput(Reel("<Subtitle/><Subtitle TimeIn='0:0:0:0' TimeOut='0:0:1'/>" +
-                                        Spot(""))));
-  EXPECT_EQ(subtitle.Paragraphs.size(), 1);
-  EXPECT_EQ(format.ParseErrorCount, 2);
+  const auto [cues, errors] = CuesAndErrors<DCinemaSmpte2007>(
+      Reel("<Subtitle/><Subtitle TimeIn='0:0:0:0' TimeOut='0:0:1'/>" + Spot("")));
+  EXPECT_EQ(cues.size(), 1);
+  EXPECT_EQ(errors, 2);
 }
 
 TEST(DCinemaSmpte, CarriesTheHeaderAndColoursToTheWriter) {

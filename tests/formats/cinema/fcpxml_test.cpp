@@ -1,7 +1,7 @@
 #include "formats/cinema/fcpxml.h"
 
-#include "formats/cinema/xml_text.h"
 #include "support/formats.h"
+#include "support/xml_text.h"
 
 namespace mivo::test {
 namespace {
@@ -48,11 +48,10 @@ TEST(Fcpxml, ReadsRationalTimes) {
 }
 
 TEST(Fcpxml, SkipsACueWithAZeroDenominator) {
-  FinalCutProXCM format;
-  Subtitle subtitle;
-  format.Parse(subtitle, MakeInput(Project("<clip start='1/0s'/><clip duration='0/0s'/><clip/>")));
-  EXPECT_EQ(subtitle.Paragraphs.size(), 1);
-  EXPECT_EQ(format.ParseErrorCount, 2);
+  const auto [cues, errors] =
+      CuesAndErrors<FinalCutProXCM>(Project("<clip start='1/0s'/><clip duration='0/0s'/><clip/>"));
+  EXPECT_EQ(cues.size(), 1);
+  EXPECT_EQ(errors, 2);
 }
 
 TEST(Fcpxml, ReadsTheMarkersOfTheFirstClipOrElseTheClips) {

@@ -1,7 +1,7 @@
 #include "formats/cinema/xmeml.h"
 
-#include "formats/cinema/xml_text.h"
 #include "support/formats.h"
+#include "support/xml_text.h"
 
 namespace mivo::test {
 namespace {

@@ -12,14 +12,6 @@ using Tabs = SonyDVDArchitectTabs;
 using Durations = SonyDVDArchitectExplicitDuration;
 using Numbered = SonyDVDArchitectLineAndDuration;
 
-template <typename Format>
-std::int64_t ErrorsIn(std::string_view bytes) {
-  Format format;
-  Subtitle subtitle;
-  format.Parse(subtitle, MakeInput(bytes));
-  return format.ParseErrorCount;
-}
-
 TEST(SonyDVDArchitect, WritesTheSingleLineLayouts) {
   const Cues cues = {{1000, 2505, u"<i>Hello</i>\r\nyou"}, {3000, -1500, u"Late"}};
   EXPECT_EQ(Write<Dashes>(cues),
@@ -62,7 +54,7 @@ TYPED_TEST(SonyLayouts, TakeFiveLinesACueAndCountTheRest) {
       Write<TypeParam>(Cues{{0, 1000, u"1\r\n2\r\n3\r\n4\r\n5\r\n6"}, {1000, 2000, u"A\r\nB"}});
   EXPECT_EQ(Read<TypeParam>(file),
             (Cues{{0, 1000, u"1\r\n2\r\n3\r\n4\r\n5"}, {1000, 2000, u"A\r\nB"}}));
-  EXPECT_EQ(ErrorsIn<TypeParam>(file), 1);
+  EXPECT_EQ(CuesAndErrors<TypeParam>(file).second, 1);
 }
 
 TEST(SonyDVDArchitect, ReadsBarsInRecordsAndOtherLinesAsText) {

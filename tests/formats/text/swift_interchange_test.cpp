@@ -10,13 +10,6 @@ namespace {
 const std::string kBlockTail =
     "# TIMEOUT --:--:--:--\n# START ROW BOTTOM\n# ALIGN CENTRE JUSTIFY LEFT\n# ROW 0";
 
-std::pair<Cues, std::int64_t> CuesAndErrors(std::string_view bytes) {
-  SwiftInterchange2 format;
-  Subtitle subtitle;
-  format.Parse(subtitle, MakeInput(bytes));
-  return {CuesOf(subtitle), format.ParseErrorCount};
-}
-
 TEST(SwiftInterchange, WritesItsBlocksAfterAnExampleBlock) {
   CurrentSettings().FrameRate = 25;
   const auto write = [](const Cues& cues) {
@@ -53,7 +46,8 @@ TEST(SwiftInterchange, ReadsTheTimesOfABlock) {
       {"# TIMEIN 01:02\n# TIMEOUT 00:01:xx:05", 0, 60000, 2},
   };
   for (const auto& [keywords, startMs, endMs, errors] : cases) {
-    EXPECT_EQ(CuesAndErrors("stray\n# TIMEIN x\n# SUBTITLE\n" + keywords + "\n A\n#note\n\nB "),
+    EXPECT_EQ(CuesAndErrors<SwiftInterchange2>("stray\n# TIMEIN x\n# SUBTITLE\n" + keywords +
+                                               "\n A\n#note\n\nB "),
               std::pair(Cues{{startMs, endMs, u"A\r\nB"}}, std::int64_t{errors}))
         << keywords;
   }
@@ -72,7 +66,7 @@ TEST(SwiftInterchange, DropsOnlyTheBlocksWithoutText) {
 TEST(SwiftInterchange, CountsAnOverlongTextOnceAndReadsOn) {
   const std::string overlong = "# SUBTITLE\n" + std::string(500, 'x') + "\nlast\nover\nover\n";
   const Cue kept = {0, 0, WideString(500, u'x') + u"\r\nlast"};
-  EXPECT_EQ(CuesAndErrors(overlong + overlong + "# SUBTITLE\nA"),
+  EXPECT_EQ(CuesAndErrors<SwiftInterchange2>(overlong + overlong + "# SUBTITLE\nA"),
             std::pair(Cues{kept, kept, {0, 0, u"A"}}, std::int64_t{20}));
 }
 

@@ -1,8 +1,7 @@
-#include <regex>
-
 #include "formats/timedtext/time_expression.h"
 #include "formats/timedtext/timed_text10.h"
 #include "support/formats.h"
+#include "support/xml_text.h"
 #include "support/xmllint.h"
 
 namespace mivo::test {
@@ -11,21 +10,12 @@ namespace {
 using Ttml::TimeExpressionMode;
 using Ttml::TimeForm;
 
-std::string Unindented(const std::string& document) {
-  return std::regex_replace(document, std::regex("\n *"), "");
+testing::AssertionResult IsWellFormedAndHolds(std::string_view document, std::string_view part) {
+  const testing::AssertionResult holds = Holds(document, part);
+  return holds ? IsWellFormedXml(document) : holds;
 }
 
-testing::AssertionResult Holds(const std::string& document, std::string_view part) {
-  if (Unindented(document).find(part) != std::string::npos) return IsWellFormedXml(document);
-  return testing::AssertionFailure() << part << "\nis not in\n" << document;
-}
-
-class TtmlWriter : public testing::Test {
- protected:
-  TtmlWriter() { TimeExpressionMode = TimeForm::Frames; }
-};
-
-TEST_F(TtmlWriter, AnEmptySubtitleIsTheTemplate) {
+TEST(TtmlWriter, AnEmptySubtitleIsTheTemplate) {
   CurrentSettings().DropFrame = true;
   EXPECT_EQ(Write<TimedText10>(Cues{}),
             R"(<?xml version="1.0" encoding="utf-8" ?>
@@ -50,40 +40,41 @@ TEST_F(TtmlWriter, AnEmptySubtitleIsTheTemplate) {
     </body>
 </tt>)");
   CurrentSettings().FrameRate = 25;
-  EXPECT_TRUE(Holds(Write<TimedText10>(Cues{}), R"(>"25.000000"</ttp:frameRate>)"));
+  EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText10>(Cues{}), R"(>"25.000000"</ttp:frameRate>)"));
   CurrentSettings().FrameRate = 24.5;
-  EXPECT_TRUE(Holds(Write<TimedText10>(Cues{}), R"(>""</ttp:frameRate>)"));
+  EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText10>(Cues{}), R"(>""</ttp:frameRate>)"));
 }
 
-TEST_F(TtmlWriter, EachLayoutHasItsOwnParagraph) {
+TEST(TtmlWriter, EachLayoutHasItsOwnParagraph) {
   Subtitle subtitle = MakeSubtitle({{0, 1000, u"{\\an8}a <i>b</i>"}, {1000, 2000, u"c\r\nd"}});
   subtitle.Paragraphs[0].FontColor = Color::Red;
   subtitle.Paragraphs[0].BackgroundColor = Color::FromArgb(0xFF123456);
   subtitle.Paragraphs[1].FontColor = Color::Empty;
   subtitle.Paragraphs[1].StyleId = u"own";
 
-  EXPECT_TRUE(Holds(
+  EXPECT_TRUE(IsWellFormedAndHolds(
       Write<TimedText10>(subtitle),
       R"(<p begin="00:00:00:00" id="p0" end="00:00:01:00"><span tts:color="red">{\an8}a </span>)"
       R"(<span tts:fontStyle="italic">b</span><span tts:color="red"/></p>)"
       R"(<p begin="00:00:01:00" id="p1" end="00:00:02:00">)"
       R"(<span tts:color="white" tts:backgroundColor="black">c</span><br/>)"));
-  EXPECT_TRUE(Holds(
+  EXPECT_TRUE(IsWellFormedAndHolds(
       Write<ItunesTimedText>(subtitle),
       R"(<p region="top" begin="00:00:00:00" end="00:00:01:00"><span tts:color="red">a </span>)"
       R"(<span tts:fontStyle="italic" tts:color="red">b</span><span/></p>)"
       R"(<p region="bottom" style="own" begin="00:00:01:00" end="00:00:02:00">)"
       R"(<span tts:backgroundColor="black">c</span><br/>)"));
-  EXPECT_TRUE(Holds(Write<NetflixTimedText>(subtitle),
-                    R"(<p xml:id="p1" begin="00:00:00:00" end="00:00:01:00" region="topCenter">)"));
-  EXPECT_TRUE(Holds(
+  EXPECT_TRUE(IsWellFormedAndHolds(
+      Write<NetflixTimedText>(subtitle),
+      R"(<p xml:id="p1" begin="00:00:00:00" end="00:00:01:00" region="topCenter">)"));
+  EXPECT_TRUE(IsWellFormedAndHolds(
       Write<SmpteTt2052>(subtitle),
       R"(<p begin="00:00:00:00" end="00:00:01:00" style="basic">a )"
       R"(<span tts:fontStyle="italic">b</span></p>)"
       R"(<p begin="00:00:01:00" end="00:00:02:00" region="bottom" style="basic">c<br/>d</p>)"));
 }
 
-TEST_F(TtmlWriter, StylesNestAndCrossLineBreaks) {
+TEST(TtmlWriter, StylesNestAndCrossLineBreaks) {
   const Cues cues = {{0, 1000, u"<i>a<b>b\r\nc</b></i> <font color=red>d</font><u>e</u></i>"}};
   const Cues back = {{0, 1000, u"<i>a</i><i><b>b</b></i>\n<i><b>c</b></i> de"}};
   EXPECT_EQ(Read<TimedText10>(Write<TimedText10>(cues)), back);
@@ -91,7 +82,7 @@ TEST_F(TtmlWriter, StylesNestAndCrossLineBreaks) {
   EXPECT_EQ(Read<TimedText10>(Write<SmpteTt2052>(cues)), back);
 }
 
-TEST_F(TtmlWriter, FramesAreCountedAtTheRateThatTheRootDeclares) {
+TEST(TtmlWriter, FramesAreCountedAtTheRateThatTheRootDeclares) {
   const Cues cues = {{500, 980, u"x"}};
   const std::tuple<double, std::string, std::string> cases[] = {
       {50, R"(ttp:frameRate="50">)", "00:00:00:49"},
@@ -99,16 +90,19 @@ TEST_F(TtmlWriter, FramesAreCountedAtTheRateThatTheRootDeclares) {
       {12.5, R"(ttp:frameRate="13" ttp:frameRateMultiplier="25 26">)", "00:00:00:12"}};
   for (const auto& [rate, declaration, end] : cases) {
     CurrentSettings().FrameRate = rate;
-    EXPECT_TRUE(Holds(Write<TimedText10>(cues), declaration));
-    EXPECT_TRUE(Holds(Write<TimedText10>(cues), end));
-    EXPECT_TRUE(Holds(Write<NetflixTimedText>(cues), "ttml#parameter\" " + declaration));
+    EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText10>(cues), declaration));
+    EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText10>(cues), end));
+    EXPECT_TRUE(
+        IsWellFormedAndHolds(Write<NetflixTimedText>(cues), "ttml#parameter\" " + declaration));
   }
   CurrentSettings().FrameRate = 50;
-  EXPECT_TRUE(Holds(Write<ItunesTimedText>(cues), R"("24" ttp:frameRateMultiplier="999 1000")"));
-  EXPECT_TRUE(Holds(Write<ItunesTimedText>(cues), R"(begin="00:00:00:12" end="00:00:00:23")"));
+  EXPECT_TRUE(IsWellFormedAndHolds(Write<ItunesTimedText>(cues),
+                                   R"("24" ttp:frameRateMultiplier="999 1000")"));
+  EXPECT_TRUE(IsWellFormedAndHolds(Write<ItunesTimedText>(cues),
+                                   R"(begin="00:00:00:12" end="00:00:00:23")"));
 
   TimeExpressionMode = TimeForm::Ticks;
-  EXPECT_TRUE(Holds(Write<SmpteTt2052>(cues), R"(ttp:tickRate="10000000">)"));
+  EXPECT_TRUE(IsWellFormedAndHolds(Write<SmpteTt2052>(cues), R"(ttp:tickRate="10000000">)"));
 }
 
 constexpr std::string_view kSource = R"(<tt xmlns="http://www.w3.org/ns/ttml" ttp:tickRate="1000"
@@ -121,26 +115,30 @@ constexpr std::string_view kSource = R"(<tt xmlns="http://www.w3.org/ns/ttml" tt
   </body>
 </tt>)";
 
-TEST_F(TtmlWriter, ReusesATtmlHeaderWithoutItsOldCues) {
+TEST(TtmlWriter, ReusesATtmlHeaderWithoutItsOldCues) {
   Subtitle subtitle = Load<TimedText10>(kSource).value();
   for (Paragraph& cue : subtitle.Paragraphs) cue.Text.clear();
-  EXPECT_TRUE(Holds(Write<TimedText10>(subtitle),
-                    R"(xmlns:tts="http://www.w3.org/ns/ttml#styling"><head><styling>)"
-                    R"(<style xml:id="s1"/><style id="s2"/></styling></head><body style="s2">)"
-                    R"(<div xml:lang="EN "><p begin="3000t" id="p0" end="4000t"/></div><div/>)"
-                    R"(<div lang="en"/><div xml:lang="en">)"
-                    R"(<p begin="1000t" id="p1" end="2000t" style="s1"/>)"
-                    R"(<p begin="5000t" id="p2" end="6000t"/></div></body>)"));
-  EXPECT_TRUE(Holds(Write<ItunesTimedText>(subtitle),
-                    R"(<p style="s1" begin="1000t" end="2000t"/><p begin="3000t" end="4000t"/>)"
-                    R"(<p style="s3" begin="5000t" end="6000t"/></div><div/><div lang="en"/>)"));
-  EXPECT_TRUE(Holds(Write<NetflixTimedText>(subtitle), R"(xml:id="p1" begin="10000000t")"));
+  EXPECT_TRUE(IsWellFormedAndHolds(
+      Write<TimedText10>(subtitle),
+      R"(xmlns:tts="http://www.w3.org/ns/ttml#styling"><head><styling>)"
+      R"(<style xml:id="s1"/><style id="s2"/></styling></head><body style="s2">)"
+      R"(<div xml:lang="EN "><p begin="3000t" id="p0" end="4000t"/></div><div/>)"
+      R"(<div lang="en"/><div xml:lang="en">)"
+      R"(<p begin="1000t" id="p1" end="2000t" style="s1"/>)"
+      R"(<p begin="5000t" id="p2" end="6000t"/></div></body>)"));
+  EXPECT_TRUE(IsWellFormedAndHolds(
+      Write<ItunesTimedText>(subtitle),
+      R"(<p style="s1" begin="1000t" end="2000t"/><p begin="3000t" end="4000t"/>)"
+      R"(<p style="s3" begin="5000t" end="6000t"/></div><div/><div lang="en"/>)"));
+  EXPECT_TRUE(
+      IsWellFormedAndHolds(Write<NetflixTimedText>(subtitle), R"(xml:id="p1" begin="10000000t")"));
 
   subtitle.Paragraphs[1].Language = u"fr";
-  EXPECT_TRUE(Holds(Write<TimedText10>(subtitle), R"(<body style="s2"><div/><div lang="en"/>)"));
+  EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText10>(subtitle),
+                                   R"(<body style="s2"><div/><div lang="en"/>)"));
 }
 
-TEST_F(TtmlWriter, DoesNotReuseAHeaderWithAnIllegalName) {
+TEST(TtmlWriter, DoesNotReuseAHeaderWithAnIllegalName) {
   const Subtitle subtitle =
       Load<TimedText10>(
           "<tt xmlns='http://www.w3.org/ns/ttml'><head a×b=''/><body><p>a</p></body></tt>")
@@ -150,17 +148,17 @@ TEST_F(TtmlWriter, DoesNotReuseAHeaderWithAnIllegalName) {
   EXPECT_EQ(Read<TimedText10>(written), CuesOf(subtitle));
 }
 
-TEST_F(TtmlWriter, GivesABodyWithoutDivOne) {
+TEST(TtmlWriter, GivesABodyWithoutDivOne) {
   const Subtitle subtitle =
       Load<TimedText10>(
           "<tt xmlns='http://www.w3.org/ns/ttml'><head/><body><p>a</p><p>b</p></body></tt>")
           .value();
   const std::string written = Write<TimedText10>(subtitle);
-  EXPECT_TRUE(Holds(written, "<body><div><p "));
+  EXPECT_TRUE(IsWellFormedAndHolds(written, "<body><div><p "));
   EXPECT_EQ(Read<TimedText10>(written), CuesOf(subtitle));
 }
 
-TEST_F(TtmlWriter, TurnsSsaStylesIntoItsOwn) {
+TEST(TtmlWriter, TurnsSsaStylesIntoItsOwn) {
   Subtitle subtitle;
   subtitle.HeaderText =
       u"[V4+ Styles]\r\nFormat: Name, Fontname, Fontsize, PrimaryColour, Bold, Italic\r\n"
@@ -168,9 +166,9 @@ TEST_F(TtmlWriter, TurnsSsaStylesIntoItsOwn) {
   const std::string_view styling =
       R"(<styling><style xml:id="Default" tts:fontFamily="Arial" tts:fontWeight="bold" )"
       R"(tts:fontStyle="normal" tts:color="#FF0000" tts:fontSize="20"/></styling>)";
-  EXPECT_TRUE(Holds(Write<TimedText10>(subtitle), styling));
-  EXPECT_TRUE(Holds(Write<SmpteTt2052>(subtitle), styling));
-  EXPECT_FALSE(Holds(Write<NetflixTimedText>(subtitle), styling));
+  EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText10>(subtitle), styling));
+  EXPECT_TRUE(IsWellFormedAndHolds(Write<SmpteTt2052>(subtitle), styling));
+  EXPECT_FALSE(IsWellFormedAndHolds(Write<NetflixTimedText>(subtitle), styling));
 }
 
 }  // namespace
