@@ -1,23 +1,50 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/clock_time.h"
 
-// Time codes whose fourth field counts the frames of a second. They are clock time: no frame
-// numbers are dropped. Every rate given here must be usable (IsUsableFrameRate).
+// Frame labels "HH:MM:SS:FF" and frame counts. SMPTE 12M numbers frames: at the NTSC rates
+// 24000/1001, 30000/1001 and 60000/1001 a label counts frames at the nominal 24, 30 or 60 a
+// second, so that "01:00:00:00" at 29.97 is frame 108,000 and is shown at 3,603.6 s. At every
+// other rate a label is clock time and the frames within its second. Every rate given here must
+// be usable (IsUsableFrameRate).
 
 namespace mivo {
 
-/// The time's fields with the nearest frame as Fraction, which stays below the rate. A negative
-/// time counts as 0.
-ClockTime ToFrameClock(TimeCode time, double rate);
+/// What the fields of a frame label count.
+enum class FrameLabels {
+  /// SMPTE 12M non-drop numbering.
+  NonDrop,
+  /// SMPTE 12M drop-frame numbering at 29.97 and 59.94: the labels 00 and 01 (00 to 03 at 59.94)
+  /// of every minute that is not a multiple of ten are skipped. At other rates, as NonDrop.
+  DropFrame,
+  /// Hours, minutes and seconds of clock time, and the frames within the second, at every rate.
+  MediaClock,
+};
 
-/// The time of fields whose Fraction counts frames; those never add more than 999 ms.
-TimeCode FromFrameClock(ClockTime clock, double rate);
+/// A rate within 0.005 of 24000/1001, 30000/1001 or 60000/1001 stands for that exact rate,
+/// so that 23.976, 23.98, 29.97 and 59.94 all name one.
+double ExactFrameRate(double rate);
+
+/// The time at which a frame starts, counted from frame 0, rounded to the nearest millisecond.
+std::int64_t FramesToNearestMs(std::int64_t frames, double rate);
+
+/// The fields of the label nearest to a time. A negative time counts as 0. At a rate whose labels
+/// are clock time, the frame field stays within its second: it is rounded half up and at most the
+/// last frame number of a second.
+ClockTime ToFrameLabel(TimeCode time, double rate, FrameLabels labels = FrameLabels::NonDrop);
+
+/// The time of a label, rounded to the nearest millisecond. A frame field beyond the last frame
+/// of a second counts as that frame, and a drop-frame label that is skipped as the next one that
+/// exists. At a rate whose labels are clock time, the frames never add more than 999 ms.
+TimeCode FromFrameLabel(ClockTime label, double rate, FrameLabels labels = FrameLabels::NonDrop);
 
 /// "HH:MM:SS:FF". The hours do not wrap.
-WideString FormatFrameTimeCode(TimeCode time, double rate);
+WideString FormatFrameTimeCode(TimeCode time, double rate,
+                               FrameLabels labels = FrameLabels::NonDrop);
 
 /// The time of "HH:MM:SS:FF", whichever units part the fields.
-TimeCode ReadFrameTimeCode(TextView text, double rate);
+TimeCode ReadFrameTimeCode(TextView text, double rate, FrameLabels labels = FrameLabels::NonDrop);
 
 }  // namespace mivo

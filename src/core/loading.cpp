@@ -1,4 +1,5 @@
 #include "core/current_settings.h"
+#include "core/frame_time.h"
 #include "core/line_decoding.h"
 #include "core/subtitle.h"
 #include "core/subtitle_format.h"
@@ -8,25 +9,20 @@
 namespace mivo {
 namespace {
 
-// Dividing last keeps a whole number of milliseconds whole.
-std::int64_t FramesToMs(std::int64_t frames, double frameRate) {
-  return SaturatingCast<std::int64_t>(static_cast<double>(frames) * 1000 / frameRate);
-}
-
 void ApplyOffsets(Subtitle& subtitle, const MIVOSettings& settings) {
   constexpr int kUnset = -1;
   if (settings.StartAtZero && !subtitle.Paragraphs.empty()) {
     subtitle.ShiftAllTimes(-subtitle.Paragraphs.front().StartTime.WholeMs());
   }
   if (settings.TargetStartFrame == kUnset) {
-    subtitle.ShiftAllTimes(FramesToMs(settings.FrameOffset, settings.FrameRate));
+    subtitle.ShiftAllTimes(FramesToNearestMs(settings.FrameOffset, settings.FrameRate));
     return;
   }
   if (settings.FirstCaptionMs != kUnset) {
     subtitle.ShiftAllTimes(-std::max(settings.FirstCaptionMs, -INT64_MAX));
   }
   const auto targetFrame = static_cast<std::uint32_t>(settings.TargetStartFrame);
-  subtitle.ShiftAllTimes(FramesToMs(targetFrame, settings.FrameRate));
+  subtitle.ShiftAllTimes(FramesToNearestMs(targetFrame, settings.FrameRate));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ WideString TimeCode::FormatHmsMs() const {
 }
 
 WideString TimeCode::FormatHmsFramesDot() const {
-  ClockTime clock = ToFrameClock(*this, CurrentSettings().FrameRate);
+  ClockTime clock = ToFrameLabel(*this, CurrentSettings().FrameRate);
   clock.Hours %= 24;
   return clock.Format(u'.', 2);
 }

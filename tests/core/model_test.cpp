@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/frame_time.h"
 #include "support/formats.h"
 
 namespace mivo {
@@ -12,26 +11,6 @@ TEST(TimeCode, PrintsWithoutWrappingOrOverflowing) {
   EXPECT_EQ(TimeCode{-0.5}.FormatHmsMs(), u"-00:00:00,000");
   EXPECT_EQ(TimeCode{1e300}.FormatHmsMs(), u"2562047788015:12:55,807");
   EXPECT_EQ(Paragraph(u"Hi", 0, 1500).Describe(), u"00:00:00,000 --> 00:00:01,500 Hi");
-}
-
-TEST(FrameTime, AFrameNumberStaysBelowTheRate) {
-  EXPECT_EQ(FormatFrameTimeCode({90061020}, 25), u"25:01:01:01");
-  EXPECT_EQ(FormatFrameTimeCode({999}, 25), u"00:00:00:24");
-  EXPECT_EQ(FormatFrameTimeCode({999}, 29.97), u"00:00:00:29");
-  EXPECT_EQ(FormatFrameTimeCode({-1500}, 25), u"00:00:00:00");
-  CurrentSettings().FrameRate = 25;
-  EXPECT_EQ(TimeCode{90061020}.FormatHmsFramesDot(), u"01:01:01.01");
-}
-
-TEST(FrameTime, EveryFrameSurvivesReadingAndWriting) {
-  for (const double rate : {23.976, 24.0, 25.0, 29.97, 30.0, 50.0, 59.94, 60.0}) {
-    for (int frame = 0; frame < rate; ++frame) {
-      const WideString text = u"999:59:59:" + intToWStr(frame, 2);
-      EXPECT_EQ(FormatFrameTimeCode(ReadFrameTimeCode(text, rate), rate), text) << rate;
-    }
-  }
-  EXPECT_EQ(ReadFrameTimeCode(u"00:00:01:12", 25).Milliseconds, 1480);
-  EXPECT_EQ(ReadFrameTimeCode(u"00:00:00:30", 29.97).Milliseconds, 999);
 }
 
 TEST(Subtitle, TimesPushedBelowZeroWrapIntoThePreviousDay) {

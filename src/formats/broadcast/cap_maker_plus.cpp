@@ -91,7 +91,7 @@ std::int64_t ProgrammeStartMs(ByteView file, double frameRate) {
   if (!IsDigit(text[0]) || !IsDigit(text[1]) || !IsDigit(text[3]) || fields.size() != 4) return 0;
   const ClockTime clock{wideToInt(fields[0]), wideToInt(fields[1]), wideToInt(fields[2]),
                         wideToInt(fields[3])};
-  return std::max<std::int64_t>(FromFrameClock(clock, frameRate).WholeMs(), 0);
+  return std::max<std::int64_t>(FromFrameLabel(clock, frameRate).WholeMs(), 0);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ constexpr std::size_t kFirstSpecialCharacter = 0x81;
 constexpr TextView SpecialCharacters = u"♪áéíóúâêîôûàèÑñç¢£¿½®";
 
 TimeCode TimeCodeFromBytes(ByteView bytes) {
-  return FromFrameClock({bytes[0], bytes[1], bytes[2], bytes[3]}, CurrentSettings().FrameRate);
+  return FromFrameLabel({bytes[0], bytes[1], bytes[2], bytes[3]}, CurrentSettings().FrameRate);
 }
 
 // Up to four control bytes stand before the text, and one byte after it.

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "core/clock_time.h"
 #include "core/current_settings.h"
+#include "core/frame_time.h"
 #include "formats/broadcast/scc_reader.h"
 #include "formats/broadcast/scc_writer.h"
 #include "platform/time_code_type.h"
@@ -51,10 +51,9 @@ std::span<const TextView> SkipToCaptionLine(std::span<const TextView> lines,
   return lines.subspan(skipped);
 }
 
-TimeCode TimeOf(TextView captionLine) {
-  ClockTime clock = ClockTime::Read(TrimLeftCopy(captionLine));
-  clock.Fraction = std::min(Scc::FramesToMs(clock.Fraction, CurrentSettings().FrameRate), 999);
-  return clock.ToTimeCode();
+TimeCode TimeOf(TextView captionLine, bool dropFrame) {
+  return ReadFrameTimeCode(TrimLeftCopy(captionLine), CurrentSettings().FrameRate,
+                           dropFrame ? FrameLabels::DropFrame : FrameLabels::NonDrop);
 }
 
 // Loading aligns the first caption line, whatever it holds, with the host's start frame.
@@ -77,7 +76,7 @@ bool ScenaristClosedCaptions::Detect(const InputFile& input) {
   if (!input.Contains("\t")) return false;
   const auto lines = SkipToCaptionLine(input.Lines(), LineRegex());
   if (lines.empty()) return false;
-  NoteCaptionTime(TimeOf(lines.front()));
+  NoteCaptionTime(TimeOf(lines.front(), DropFrame()));
   // Other formats open their lines with a time code and a tab too.
   return MayHoldCues(input) && DetectByTrialParse(input);
 }
@@ -86,7 +85,7 @@ void ScenaristClosedCaptions::Parse(Subtitle& subtitle, const InputFile& input) 
   Scc::Reader reader(CurrentSettings().FrameRate);
   for (auto lines = SkipToCaptionLine(input.Lines(), LineRegex()); !lines.empty();
        lines = SkipToCaptionLine(lines.subspan(1), LineRegex())) {
-    const TimeCode time = TimeOf(lines.front());
+    const TimeCode time = TimeOf(lines.front(), DropFrame());
     NoteCaptionTime(time);
     reader.ReadLine(time, WordsOf(lines.front()));
   }
@@ -99,7 +98,7 @@ WideString ScenaristClosedCaptions::Write(const Subtitle& subtitle, TextView /*t
   WideString file = u"Scenarist_SCC V1.0";
   if (settings.SccHeaderTimecodeTag) Append(file, u'\t', vidGetTCType(settings.FrameRate));
   Append(file, CrLf, CrLf);
-  Scc::AppendCaptionLines(file, subtitle.Paragraphs, settings.FrameRate, DropFrame() ? u';' : u':');
+  Scc::AppendCaptionLines(file, subtitle.Paragraphs, settings.FrameRate, DropFrame());
   return file;
 }
 

@@ -1,5 +1,6 @@
 #include "formats/broadcast/scc_reader.h"
 
+#include "core/frame_time.h"
 #include "util/italic_repair.h"
 #include "util/text.h"
 
@@ -97,7 +98,8 @@ std::vector<Paragraph> Reader::Finish() {
 }
 
 TimeCode Reader::WordTime() const {
-  return {lineTime_.Milliseconds + FramesToMs(static_cast<std::int64_t>(index_), frameRate_)};
+  return {lineTime_.Milliseconds +
+          static_cast<double>(FramesToNearestMs(static_cast<std::int64_t>(index_), frameRate_))};
 }
 
 bool Reader::IsCaptionOnScreen() const {

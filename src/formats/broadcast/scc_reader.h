@@ -7,11 +7,6 @@
 
 namespace mivo::Scc {
 
-/// How long the frames take, in whole milliseconds.
-inline std::int32_t FramesToMs(std::int64_t frames, double frameRate) {
-  return SaturatingCast<std::int32_t>(1000 / frameRate * static_cast<double>(frames));
-}
-
 /// One of a decoder's two screens, as the cue text that it shows.
 class CaptionMemory {
  public:

@@ -130,19 +130,20 @@ bool IsErasedBy(const Paragraph& cue, const Paragraph& next, double frameRate) {
          CaptionLineTime(next, frameRate).Milliseconds <= endMs;
 }
 
-void FormatTimeCode(WideString& file, TimeCode time, double frameRate, char16_t frameSeparator) {
-  ClockTime clock = ToFrameClock(time, frameRate);
-  clock.Hours %= 24;
-  clock.AppendTo(file, frameSeparator, 2);
+void FormatTimeCode(WideString& file, TimeCode time, double frameRate, bool dropFrame) {
+  ClockTime label =
+      ToFrameLabel(time, frameRate, dropFrame ? FrameLabels::DropFrame : FrameLabels::NonDrop);
+  label.Hours %= 24;
+  label.AppendTo(file, dropFrame ? u';' : u':', 2);
 }
 
 }  // namespace
 
 void AppendCaptionLines(WideString& file, std::span<const Paragraph> cues, double frameRate,
-                        char16_t frameSeparator) {
+                        bool dropFrame) {
   WordPacker words(file);
   const auto beginErasingLine = [&](TimeCode time) {
-    FormatTimeCode(file, time, frameRate, frameSeparator);
+    FormatTimeCode(file, time, frameRate, dropFrame);
     file += u'\t';
     words.PutControl(kEraseDisplayedMemory);
   };

@@ -113,11 +113,11 @@ class TitleListWriter {
  public:
   explicit TitleListWriter(XmlElement* list) : list_(list), target_(list) {}
 
-  void Add(const Paragraph& cue, double frameRate) {
+  void Add(const Paragraph& cue, double frameRate, FrameLabels labels) {
     pending_ += u"/tc ";
-    ToFrameClock(cue.StartTime, frameRate).AppendTo(pending_, u':', 2);
+    ToFrameLabel(cue.StartTime, frameRate, labels).AppendTo(pending_, u':', 2);
     pending_ += u' ';
-    ToFrameClock(cue.EndTime, frameRate).AppendTo(pending_, u':', 2);
+    ToFrameLabel(cue.EndTime, frameRate, labels).AppendTo(pending_, u':', 2);
     pending_ += u'\n';
     AddTitle(EncodeTitleText(cue.Text));
     pending_ += kBlockEnd;
@@ -164,7 +164,9 @@ WideString BelleNuitSubtitler::Write(const Subtitle& subtitle, TextView /*title*
   SetText(AppendElement(root->LastChildElement("dict"), "string"), FrameRateText(settings));
 
   TitleListWriter titles(AppendElement(root, "string"));
-  for (const Paragraph& cue : subtitle.Paragraphs) titles.Add(cue, settings.FrameRate);
+  // The rate text says drop frame by its whole number, the labels by their numbering.
+  const FrameLabels labels = settings.DropFrame ? FrameLabels::DropFrame : FrameLabels::NonDrop;
+  for (const Paragraph& cue : subtitle.Paragraphs) titles.Add(cue, settings.FrameRate, labels);
   titles.Finish();
   return DocumentToUtf8Text(*document);
 }

@@ -2,6 +2,8 @@
 
 #include <mivo/settings.h>
 
+#include <cmath>
+
 #include "core/current_settings.h"
 #include "platform/numbers.h"
 #include "util/text.h"
@@ -16,14 +18,18 @@ inline double ReadEditRate(TextView text) {
   return numbers.size() == 2 ? wideToDouble(numbers[0]) / wideToDouble(numbers[1]) : 0;
 }
 
-/// The rate at which the time codes of a reel with this header count.
-inline double SmpteTimeCodeRate(const MIVOSettings& header) {
+/// The rate of the frames that the time codes of a reel with this header count. They count edit
+/// units, whose rate the time-code rate rounds, so that at "24000 1001" "01:00:00:00" is 3,603.6 s;
+/// when the two rates disagree, the time-code rate.
+inline double SmpteEditUnitRate(const MIVOSettings& header) {
   constexpr double kFilmRate = 24;
-  for (const double rate :
-       {wideToDouble(header.DCinemaTimeCodeRate), ReadEditRate(header.DCinemaEditRate)}) {
-    if (IsUsableFrameRate(rate)) return rate;
+  const double editRate = ReadEditRate(header.DCinemaEditRate);
+  const double timeCodeRate = wideToDouble(header.DCinemaTimeCodeRate);
+  const bool hasTimeCodeRate = IsUsableFrameRate(timeCodeRate);
+  if (IsUsableFrameRate(editRate) && (!hasTimeCodeRate || std::round(editRate) == timeCodeRate)) {
+    return editRate;
   }
-  return kFilmRate;
+  return hasTimeCodeRate ? timeCodeRate : kFilmRate;
 }
 
 }  // namespace mivo

@@ -80,13 +80,13 @@ void DCinemaSmpte::Parse(Subtitle& subtitle, const InputFile& input) {
   const XmlElement* font = FindHeaderFont(reel, edition_);
   ReadHeaderFont(font, settings);
 
-  const double rate = SmpteTimeCodeRate(settings);
+  const double rate = SmpteEditUnitRate(settings);
   const DCinemaDialect dialect = {
       .VPosition = "Vposition",
       .VAlign = "Valign",
       .HAlign = "Halign",
       .LineBreak = CrLf,
-      .ToTime = [rate](ClockTime fields, TextView) { return FromFrameClock(fields, rate); },
+      .ToTime = [rate](ClockTime fields, TextView) { return FromFrameLabel(fields, rate); },
       .ReadsColors = true,
       .FontColor = DCinemaNamedColor(font, "Color", Color::White),
       .EffectColor = DCinemaNamedColor(font, "EffectColor", Color::Black)};

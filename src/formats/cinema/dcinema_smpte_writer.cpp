@@ -42,7 +42,9 @@ void CompleteRates(MIVOSettings& settings, const DCinemaEdition& edition) {
     // ST 428-7 has the time-code rate as the whole number nearest to the edit rate.
     settings.DCinemaTimeCodeRate = doubleToWStr(std::max(std::round(rate), 1.0), 0);
   }
-  if (!hasEditRate) settings.DCinemaEditRate = EditRateText(SmpteTimeCodeRate(settings));
+  if (!hasEditRate) {
+    settings.DCinemaEditRate = EditRateText(wideToDouble(settings.DCinemaTimeCodeRate));
+  }
 }
 
 void CompleteHeader(MIVOSettings& settings, const DCinemaEdition& edition) {
@@ -130,7 +132,7 @@ void AppendLines(XmlElement* spot, const Paragraph& cue, const MIVOSettings& set
 WideString DCinemaSmpte::Write(const Subtitle& subtitle, TextView title) {
   MIVOSettings& settings = DCinemaSettingsForWriting(title);
   CompleteHeader(settings, edition_);
-  const double rate = SmpteTimeCodeRate(settings);
+  const double rate = SmpteEditUnitRate(settings);
 
   XmlDocument document;
   XmlElement* reel = AppendElement(&document, "dcst:SubtitleReel");

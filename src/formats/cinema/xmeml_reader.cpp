@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "core/current_settings.h"
+#include "core/frame_time.h"
 #include "formats/cinema/xmeml.h"
 #include "formats/cinema/xmeml_rate.h"
 #include "util/xml_content.h"
@@ -40,9 +43,10 @@ void AdoptRate(const XmlElement* rate) {
   AdoptFrameRate(XmemlRate{timebase, ntsc}.FramesPerSecond());
 }
 
-// Dividing last keeps a whole number of milliseconds whole.
+// A count of frames, to the nearest millisecond.
 TimeCode ReadTime(const XmlElement* item, const char* name) {
-  return {wideToDouble(CollectText(FindFirstElement(item, name)), 3) / CurrentSettings().FrameRate};
+  const double frameRate = ExactFrameRate(CurrentSettings().FrameRate);
+  return {std::round(wideToDouble(CollectText(FindFirstElement(item, name)), 3) / frameRate)};
 }
 
 // The name element of the list entry that the parameter's value picks, if there is one.

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "core/current_settings.h"
+#include "core/frame_time.h"
 #include "formats/cinema/xmeml.h"
 #include "formats/cinema/xmeml_rate.h"
 #include "formats/cinema/xmeml_template.h"
@@ -35,7 +36,8 @@ void AppendFilled(WideString& file, TextView form, const Values& values) {
 }
 
 WideString FrameText(TimeCode time, XmemlRate rate) {
-  const double frames = RoundHalfUp(time.Milliseconds / 1000 * rate.FramesPerSecond());
+  const double frames =
+      RoundHalfUp(time.Milliseconds / 1000 * ExactFrameRate(rate.FramesPerSecond()));
   return intToWStr(SaturatingCast<std::int64_t>(std::max(frames, 0.0)));
 }
 

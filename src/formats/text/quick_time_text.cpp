@@ -38,7 +38,7 @@ std::optional<TimeCode> ReadStamp(TextView line) {
 }
 
 WideString FormatTimeCode(TimeCode time) {
-  return Concat(u'[', ToFrameClock(time, CurrentSettings().FrameRate).Format(u'.', 2), u']');
+  return Concat(u'[', ToFrameLabel(time, CurrentSettings().FrameRate).Format(u'.', 2), u']');
 }
 
 bool IsHeaderLine(TextView line) { return line.starts_with(u'{') && line.ends_with(u'}'); }

@@ -56,7 +56,7 @@ bool ReadTimeCode(TimeCode& time, TextView text, double rate) {
   if (readable > 1) clock.Minutes = wideToInt(fields[1]);
   if (readable > 2) clock.Seconds = wideToInt(fields[2]);
   if (readable > 3) clock.Fraction = wideToInt(fields[3]);
-  time = readable > 3 ? FromFrameClock(clock, rate) : clock.ToTimeCode();
+  time = readable > 3 ? FromFrameLabel(clock, rate) : clock.ToTimeCode();
   return readable > 3;
 }
 
@@ -102,7 +102,7 @@ class SwiftReader {
     const std::vector<TextView> fields = SplitAtAny(TrimBothCopy(value), u": ");
     if (fields.size() < 2 || !IsAllDigits(fields[0]) || !IsAllDigits(fields[1])) return;
     const ClockTime length = {.Seconds = wideToInt(fields[0]), .Fraction = wideToInt(fields[1])};
-    cue.EndTime = cue.StartTime.Shifted(FromFrameClock(length, rate_).WholeMs());
+    cue.EndTime = cue.StartTime.Shifted(FromFrameLabel(length, rate_).WholeMs());
   }
 
   void AddTextLine(WideString& text, TextView line) {
@@ -134,7 +134,7 @@ WideString Header(TextView title) {
 
 // Seconds and frames; there is no field for minutes.
 WideString FormatDuration(TimeCode length, double rate) {
-  const ClockTime clock = ToFrameClock(length, rate);
+  const ClockTime clock = ToFrameLabel(length, rate);
   const std::int64_t seconds = (clock.Hours * 60 + clock.Minutes) * 60 + clock.Seconds;
   return Concat(intToWStr(seconds, 2), u':', intToWStr(clock.Fraction, 2));
 }
@@ -159,7 +159,7 @@ WideString SwiftInterchange2::Write(const Subtitle& subtitle, TextView title) {
   std::int64_t number = 1;  // of the example block
   for (const Paragraph& cue : subtitle.Paragraphs) {
     Append(file, u"# SUBTITLE [", intToWStr(++number), u"] RU3\n# TIMEIN ");
-    ToFrameClock(cue.StartTime, rate).AppendTo(file, u'.', 2);
+    ToFrameLabel(cue.StartTime, rate).AppendTo(file, u'.', 2);
     Append(file, u"\n# DURATION ", FormatDuration(cue.DisplayLength(), rate), u" AUTO\n");
     Append(file, kBlockTail, StripFormattingTags(ReplaceAllCopy(cue.Text, CrLf, u" ")), u"\n\n\n");
   }

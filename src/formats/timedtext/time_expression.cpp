@@ -39,6 +39,12 @@ std::int64_t StatedTickRate(const XmlElement* root) {
   return wideToLongLong(RootParameter(root, "tickRate"));
 }
 
+FrameLabels StatedFrameLabels(const XmlElement* root) {
+  if (RootParameter(root, "timeBase") != u"smpte") return FrameLabels::MediaClock;
+  const bool drops = RootParameter(root, "dropMode") == u"dropNTSC";
+  return drops ? FrameLabels::DropFrame : FrameLabels::NonDrop;
+}
+
 double StatedMultiplier(const XmlElement* root) {
   const WideString text = RootParameter(root, "frameRateMultiplier");
   const std::vector<TextView> terms = SplitAt(text, u' ', EmptyPieces::Drop);
@@ -116,8 +122,9 @@ double Milliseconds(TextView text, FourthField fourth, const TimeBase& base) {
   if (text.ends_with(u'f')) {
     return RoundHalfUp(Decimal(text, 3) / base.FrameRate / base.FrameRateMultiplier);
   }
-  const auto rate = fourth == FourthField::Frames ? std::optional(base.FrameRate) : std::nullopt;
-  return ReadClockTime(text, rate).Milliseconds;
+  const bool frames = fourth == FourthField::Frames;
+  const auto rate = frames ? std::optional(base.EffectiveFrameRate()) : std::nullopt;
+  return ReadClockTime(text, rate, base.Labels).Milliseconds;
 }
 
 TimeForm FormOf(TextView text, TimeForm otherwise) {
@@ -161,10 +168,10 @@ TimeBase TimeBase::Of(const XmlElement* root) {
   const std::int64_t tickRate = StatedTickRate(root);
   const bool stated = IsUsableFrameRate(frameRate);
   return {stated ? frameRate : CurrentSettings().FrameRate, stated ? StatedMultiplier(root) : 1,
-          tickRate > 0 ? tickRate : kDefaultTickRate};
+          tickRate > 0 ? tickRate : kDefaultTickRate, StatedFrameLabels(root)};
 }
 
-TimeCode ReadClockTime(TextView text, std::optional<double> frameRate) {
+TimeCode ReadClockTime(TextView text, std::optional<double> frameRate, FrameLabels labels) {
   ClockTime clock;
   bool decimal = false;
   for (int field = 0; field < 3; ++field) {
@@ -177,7 +184,7 @@ TimeCode ReadClockTime(TextView text, std::optional<double> frameRate) {
   }
   if (decimal) return {clock.ToTimeCode().Milliseconds + FractionMs(text)};
   clock.Fraction = wideToInt(text);
-  return frameRate ? FromFrameClock(clock, *frameRate) : clock.ToTimeCode();
+  return frameRate ? FromFrameLabel(clock, *frameRate, labels) : clock.ToTimeCode();
 }
 
 TimeCode ReadTimeExpression(TextView text, FourthField fourth, const TimeBase& base) {
@@ -205,7 +212,7 @@ WideString FormatTimeExpression(TimeCode time, const TimeBase& base) {
     case TimeForm::Frames:
       break;
   }
-  return FormatFrameTimeCode(time, CountedFrameRate(base));
+  return FormatFrameTimeCode(time, CountedFrameRate(base), base.Labels);
 }
 
 void DeclareTimeBase(XmlElement* root) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/time_code.h"
+#include "core/frame_time.h"
 #include "util/xml_parser.h"
 
 // The times of timed text (TTML 1.0, section 10.3.1): an offset such as "1.5s", or a clock time.
@@ -17,9 +17,15 @@ struct TimeBase {
   /// What the root element states; for the rest, the current frame rate and kDefaultTickRate.
   static TimeBase Of(const XmlElement* root);
 
+  /// The frames that a second holds: the frame rate times its multiplier.
+  double EffectiveFrameRate() const { return FrameRate * FrameRateMultiplier; }
+
   double FrameRate;
   double FrameRateMultiplier;
   std::int64_t TickRate;
+  /// Under ttp:timeBase "smpte" a clock time with frames counts frames, in drop-frame numbering
+  /// when ttp:dropMode is "dropNTSC"; under "media" its first three fields are media time.
+  FrameLabels Labels = FrameLabels::MediaClock;
 };
 
 /// What the fourth field of "00:00:01:15" counts.
@@ -33,7 +39,8 @@ inline TimeForm TimeExpressionMode = TimeForm::Frames;
 
 /// "01:02:03:04", or "01:02:03.5" with a decimal fraction after "." or ",". Of fewer fields, the
 /// last whole one is the seconds. Without a frame rate, a fourth field counts milliseconds.
-TimeCode ReadClockTime(TextView text, std::optional<double> frameRate);
+TimeCode ReadClockTime(TextView text, std::optional<double> frameRate,
+                       FrameLabels labels = FrameLabels::MediaClock);
 
 /// An offset or a clock time. What is no number counts as 0.
 TimeCode ReadTimeExpression(TextView text, FourthField fourth, const TimeBase& base);

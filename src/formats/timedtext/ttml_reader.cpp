@@ -70,7 +70,7 @@ bool ReadDocument(const XmlDocument* document, Subtitle& subtitle) {
   const XmlElement* body = BodyOf(document);
   if (body == nullptr) return false;
   const TimeBase base = TimeBase::Of(document->RootElement());
-  AdoptFrameRate(base.FrameRate);
+  AdoptFrameRate(base.EffectiveFrameRate());
   TimeExpressionMode = TimeForm::Frames;
   const auto readTime = [&base](TextView text) {
     return ParseTimeExpression(text, FourthField::Frames, base);

@@ -10,8 +10,17 @@ namespace {
 
 using namespace std::string_literals;
 
-Cues ReadCapMaker(std::string_view file) { return Read<CapMakerPlus>(file, u"film.cap"); }
-Cues ReadCheetah(std::string_view file) { return Read<CheetahCaption>(file, u"film.cap"); }
+// At 25 frames a second, every frame is a whole number of milliseconds.
+Cues ReadAt25(auto read) {
+  CurrentSettings().FrameRate = 25;
+  return read();
+}
+Cues ReadCapMaker(std::string_view file) {
+  return ReadAt25([file] { return Read<CapMakerPlus>(file, u"film.cap"); });
+}
+Cues ReadCheetah(std::string_view file) {
+  return ReadAt25([file] { return Read<CheetahCaption>(file, u"film.cap"); });
+}
 
 TEST(CapMakerPlus, IsKnownByNameSizeAndFirstByte) {
   EXPECT_TRUE(Load<CapMakerPlus>(std::string(640, '+'), u"x.CAP"));
@@ -32,7 +41,7 @@ TEST(CapMakerPlus, JoinsRecordsOfOneStartAndEndsCuesAtTheNextRecord) {
                                            {"00:00:04:15", "", true},
                                            {"00:00:06:00", "Bye"}})),
             (Cues{{1000, 2999, u"One\r\n<i>two</i>\r\ncafé €"},
-                  {3000, 4501, u"{\\rtf1 a}"},
+                  {3000, 4600, u"{\\rtf1 a}"},
                   {6000, 7000, u"Bye"}}));
 }
 
@@ -43,6 +52,12 @@ TEST(CapMakerPlus, CountsFromTheProgrammeStart) {
   for (const char* noStart : {"x0:59:58:00", "00:59:58.00"}) {
     EXPECT_EQ(ReadCapMaker(MakeCapMakerFile(records, noStart)), (Cues{{3600000, 3602000, text}}));
   }
+  // At 29.97 the labels count frames: 01:00:00:00 is frame 108,000, and 60 frames take 2,002 ms.
+  CurrentSettings().FrameRate = 29.97;
+  EXPECT_EQ(Read<CapMakerPlus>(MakeCapMakerFile(records, "00:59:58:00"), u"film.cap"),
+            (Cues{{2002, 4002, text}}));
+  EXPECT_EQ(Read<CapMakerPlus>(MakeCapMakerFile(records, "x0:59:58:00"), u"film.cap"),
+            (Cues{{3603600, 3605600, text}}));
 }
 
 TEST(CapMakerPlus, ACutFileLosesOnlyWhatWasCut) {
@@ -99,7 +114,7 @@ TEST(CheetahCaption, MendsOverlapsAndAnEndlessLastCue) {
   EXPECT_EQ(ReadCheetah(MakeCheetahFile({{{1, 2, 3, 30}, {1, 2, 9, 0}, "A"},
                                          {{1, 2, 5, 0}, {1, 2, 6, 0}, ""},
                                          {{1, 2, 7, 15}, {0, 0, 0, 0}, "B"}})),
-            (Cues{{3723999, 3727477, u"A"}, {3727501, 3728501, u"B"}}));
+            (Cues{{3723999, 3727576, u"A"}, {3727600, 3728600, u"B"}}));
 }
 
 TEST(CheetahCaption, DropsARecordThatWasCut) {
@@ -114,9 +129,11 @@ TEST(CapFormat, IsASourceOfConversionsButNoTarget) {
   const std::pair<WideString, std::string> files[] = {
       {u"CapMaker Plus", MakeCapMakerFile({{"00:00:01:00", "Hi"}})},
       {u"Cheetah Caption", MakeCheetahFile({{{0, 0, 1}, {0, 0, 2}, "Hi"}})}};
+  MIVOSettings at25;
+  at25.FrameRate = 25;
   for (const auto& [name, bytes] : files) {
     const WideString input = folder.Write("in.cap", bytes);
-    EXPECT_EQ(mivoConvertCC(input, u"SubRip", folder.Path("out")), kConverted);
+    EXPECT_EQ(mivoConvertCC(input, u"SubRip", folder.Path("out"), &at25), kConverted);
     EXPECT_EQ(Read<SubRip>(folder.Read("out.srt")), (Cues{{1000, 2000, u"Hi"}}));
     EXPECT_EQ(mivoConvertCC(input, name, folder.Path("out.cap")), kNoOutput);
     EXPECT_EQ(folder.Read("out.cap"), "");

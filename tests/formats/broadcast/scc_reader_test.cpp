@@ -19,7 +19,7 @@ TEST(SccReader, TimesPaintOnCaptionsByTheirWords) {
                             "00:00:03:00\t942c 942c\n"
                             "00:00:04:00\t9429 942c d9ef 942f\n"
                             "00:00:05:00\t9429 c180\n"),
-            (Cues{{967, 3033, u"Hi"}, {4000, 4100, u"Yo"}, {5000, 6066, u"A"}}));
+            (Cues{{968, 3036, u"Hi"}, {4004, 4104, u"Yo"}, {5005, 6072, u"A"}}));
 }
 
 TEST(SccReader, EndsAPopOnCaptionWhenItIsErasedReplacedOrLast) {
@@ -27,15 +27,15 @@ TEST(SccReader, EndsAPopOnCaptionWhenItIsErasedReplacedOrLast) {
                             "00:00:03:00\t942c 942c\n"
                             "00:00:04:00\t9420 c2c2 94ae c180 942f\n"
                             "00:00:05:00\t9420 9420 94ae 94ae 9470 9470 d9ef 942f 942f\n"),
-            (Cues{{1266, 3033, u"Hi"}, {4133, 5266, u"A"}, {5266, 6300, u"Yo"}}));
+            (Cues{{1268, 3036, u"Hi"}, {4137, 5272, u"A"}, {5272, 6305, u"Yo"}}));
   EXPECT_EQ(Read<SccFormat>("00:00:01:00\t9420 c180 942f\n00:00:02:00\t9429\n"),
-            (Cues{{1066, 2000, u"A"}}));
+            (Cues{{1068, 2002, u"A"}}));
 }
 
 TEST(SccReader, MakesACueOfEachRollUpRow) {
   EXPECT_EQ(Read<SccFormat>("00:00:10:00\t9425 9425 94ad 94ad 946e 946e c8e9\n"
                             "00:00:12:00\t94a7 94a7 94ad 94ad 9470 9470 d9ef\n"),
-            (Cues{{10033, 12033, u"<i>Hi</i>"}, {12033, 13266, u"Yo"}}));
+            (Cues{{10043, 12045, u"<i>Hi</i>"}, {12045, 13279, u"Yo"}}));
 }
 
 TEST(SccReader, RebuildsTextInEitherMemory) {
@@ -76,8 +76,8 @@ TEST(SccReader, TakesOnlyLinesWithItsOwnTimeCodes) {
     std::string Opening;
     double NonDropMs;
     double DropMs;
-  } cases[] = {{" 00:00:01:45\t", 1999, -1},  {"00:00:01;15\t", -1, 1500},
-               {"00:00:01,15\t", 1500, 1500}, {"1000:00:00:00\t", 3.6e9, -1},
+  } cases[] = {{" 00:00:01:45\t", 1969, -1},  {"00:00:01;15\t", -1, 1502},
+               {"00:00:01,15\t", 1502, 1502}, {"1000:00:00:00\t", 3.6036e9, -1},
                {"00:00:01:15 \t", -1, -1},    {"00:00:0x:15\t", -1, -1},
                {":00:01:15\t", -1, -1}};
   const auto start = [](const Cues& cues) { return cues.empty() ? -1 : cues[0].StartMs; };
@@ -92,10 +92,20 @@ TEST(SccReader, NotesTheFirstCaptionLineEvenOfAFileItRefuses) {
   for (const std::string words : {"8080", "942c"}) {
     CurrentSettings().FirstCaptionMs = -1;
     EXPECT_FALSE(Load<SccFormat>("00:00:01:00\t\n00:00:02:00\t" + words + "\n00:00:03:00\t8080"));
-    EXPECT_EQ(CurrentSettings().FirstCaptionMs, 2000);
+    EXPECT_EQ(CurrentSettings().FirstCaptionMs, 2002);
   }
   EXPECT_TRUE(Load<SccFormat>("00:00:05:00\t94A7 C180"));
-  EXPECT_EQ(CurrentSettings().FirstCaptionMs, 2000);
+  EXPECT_EQ(CurrentSettings().FirstCaptionMs, 2002);
+}
+
+TEST(SccReader, CountsFramesAsSmpte12MDoes) {
+  // At 29.97, 01:00:00:00 is frame 108,000, shown at 3,603.6 s; in drop frame, 01:00:00;00 is
+  // frame 107,892 and 00:10:00;00 frame 17,982.
+  EXPECT_EQ(Read<SccFormat>("01:00:00:00\t9429 c180")[0].StartMs, 3603600);
+  EXPECT_EQ(Read<ScenaristClosedCaptionsDropFrame>("01:00:00;00\t9429 c180")[0].StartMs, 3599996);
+  EXPECT_EQ(Read<ScenaristClosedCaptionsDropFrame>("00:10:00;00\t9429 c180")[0].StartMs, 599999);
+  CurrentSettings().FrameRate = 25;
+  EXPECT_EQ(Read<SccFormat>("01:00:00:00\t9429 c180")[0].StartMs, 3600000);
 }
 
 }  // namespace

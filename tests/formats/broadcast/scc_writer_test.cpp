@@ -42,8 +42,9 @@ TEST(SccWriter, WritesAPaintOnCaptionAndItsErasure) {
 }
 
 TEST(SccWriter, KeepsTimeCodesWithinTheDayAndTheSecond) {
-  EXPECT_EQ(TimesOf({{100, 999, u"A"}}), "00:00:00:00 00:00:00:29x ");
-  EXPECT_EQ(TimesOf({{-500, 90000000, u"A"}}), "00:00:00:00 01:00:00:00x ");
+  EXPECT_EQ(TimesOf({{100, 980, u"A"}}), "00:00:00:00 00:00:00:29x ");
+  // 25 hours of labels at 29.97 take 90,090 s.
+  EXPECT_EQ(TimesOf({{-500, 90090000, u"A"}}), "00:00:00:00 01:00:00:00x ");
 }
 
 TEST(SccWriter, NeverErasesTheNextCaption) {
@@ -102,6 +103,18 @@ TEST(SccWriter, FitsTextToFourRowsOf32) {
   for (const auto& [text, fitted] : cases) {
     EXPECT_EQ(wideToString(Scc::FitText(text)), wideToString(fitted));
   }
+}
+
+// SMPTE 12M at 29.97: 01:00:00:00 is frame 108,000 (3,603.6 s) and 00:01:00;02 frame 1,800
+// (60,060 ms); in drop frame, 01:00:00;00 is frame 107,892 (3,599,996.4 ms).
+TEST(SccWriter, LabelsCountFramesAtTheNtscRate) {
+  const Cues cues = {{0, 60060, u"A"}, {3599000, 3603600, u"B"}};
+  // The caption line of B stands four frames before it: 3,598,867 ms is frame 107,858.
+  EXPECT_EQ(TimesOf(cues), "00:00:00:00 00:01:00:00x 00:59:55:08 01:00:00:00x ");
+  const Cues dropped = {{0, 60060, u"A"}, {3599000, 3599996, u"B"}};
+  const std::string file = Write<ScenaristClosedCaptionsDropFrame>(dropped);
+  EXPECT_TRUE(file.find("\r\n00:01:00;02\t942c 942c") != std::string::npos) << file;
+  EXPECT_TRUE(file.find("\r\n01:00:00;00\t942c 942c") != std::string::npos) << file;
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(DCinemaSmpte, CountsFramesAtTheRateThatItDeclares) {
   };
   for (const Case& row : cases) {
     configure(row);
-    const std::string file = Write<DCinemaSmpte2007>(Cues{{0, 999, u"A"}});
+    const std::string file = Write<DCinemaSmpte2007>(Cues{{0, 980, u"A"}});
     EXPECT_TRUE(Holds(file, '>' + row.WrittenEditRate + "</dcst:EditRate><dcst:TimeCodeRate>" +
                                 row.WrittenTimeCodeRate + '<'));
     EXPECT_TRUE(Holds(file, "TimeOut=\"00:00:00:" + row.LastFrame));
@@ -92,6 +92,18 @@ TEST(DCinemaSmpte, EachEditionLeavesTheOthersFiles) {
   EXPECT_FALSE(Load<DCinemaSmpte2007>(Write<DCinemaSmpte2010>(cues)));
   EXPECT_FALSE(Load<DCinemaSmpte2010>(Write<DCinemaSmpte2007>(cues)));
   EXPECT_FALSE(Load<DCinemaSmpte2007>(Write<DCinemaSmpte2007>(Cues{})));
+}
+
+// Time codes count edit units: at 24000/1001 "01:00:00:00" is unit 86,400, at 3,603.6 s.
+TEST(DCinemaSmpte, CountsEditUnitsAtAnNtscEditRate) {
+  const std::string header = "<EditRate>24000 1001</EditRate><TimeCodeRate>24</TimeCodeRate>";
+  const std::string spot =
+      "<Subtitle TimeIn='01:00:00:00' TimeOut='01:00:01:00'><Text>A</Text></Subtitle>";
+  EXPECT_EQ(Read<DCinemaSmpte2007>(Reel(spot, header)), (Cues{{3603600, 3604601, u"A"}}));
+
+  CurrentSettings() = {.DCinemaEditRate = u"24000 1001", .DCinemaEffect = u"none"};
+  const std::string file = Write<DCinemaSmpte2007>(Cues{{3603600, 3604601, u"A"}});
+  EXPECT_TRUE(Holds(file, R"(TimeIn="01:00:00:00" TimeOut="01:00:01:00")")) << file;
 }
 
 TEST(DCinemaSmpte, ReadsFramesAtTheFilesRate) {

@@ -5,11 +5,12 @@
 namespace mivo::test {
 namespace {
 
-const std::string kCsvRow = "1;1000;2000;";
+// At the default 29.97 frames a second, 30 frames take 1,001 ms.
+const std::string kCsvRow = "1;1001;2002;";
 const std::string kCsv2Row = "1,00:00:01:00,00:00:02:00,";
 const std::string kCsv3Row = "00:00:01:00,00:00:02:00,";
 
-Cues OneCue(TextView text) { return {{1000, 2000, WideString(text)}}; }
+Cues OneCue(TextView text) { return {{1001, 2002, WideString(text)}}; }
 
 std::string Repeat(const std::string& text, int count) {
   std::string repeated;
@@ -35,7 +36,7 @@ b")");
 
 TEST(Csv, ReadsTimes) {
   EXPECT_EQ(Read<Csv>(R"("1";"1000";"3000000000";"x")"), (Cues{{1000, 3000000000, u"x"}}));
-  EXPECT_EQ(Read<Csv2>("7,00:00:01:15,01:00:00:00,x"), (Cues{{1501, 3600000, u"x"}}));
+  EXPECT_EQ(Read<Csv2>("7,00:00:01:15,01:00:00:00,x"), (Cues{{1502, 3603600, u"x"}}));
   CurrentSettings().FrameRate = 25;
   EXPECT_EQ(Read<Csv3>("00:00:01:15,01:00:00:00,x"), (Cues{{1600, 3600000, u"x"}}));
 }

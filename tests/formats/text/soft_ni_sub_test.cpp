@@ -35,9 +35,9 @@ TEST(SoftNiSub, CarriesItalicsAndTheTopPositionAsMarks) {
       {u"[music]", "[music]", u"<i>music</i>"},
   };
   for (const auto& [text, marked, back] : cases) {
-    const std::string file = Write<SoftNiSub>(Cues{{0, 1000, text}});
+    const std::string file = Write<SoftNiSub>(Cues{{0, 1001, text}});
     EXPECT_TRUE(file.starts_with(kHeader + marked + "\r\n00:")) << file;
-    EXPECT_EQ(Read<SoftNiSub>(file), (Cues{{0, 1000, back}}));
+    EXPECT_EQ(Read<SoftNiSub>(file), (Cues{{0, 1001, back}}));
   }
 }
 

@@ -45,11 +45,14 @@ using AllLayouts = testing::Types<Dashes, Tabs, Durations, Numbered>;
 TYPED_TEST_SUITE(SonyLayouts, AllLayouts);
 
 TYPED_TEST(SonyLayouts, KeepShortAndEmptyTextsAsCuesOfTheirOwn) {
+  // Whole frames and whole hundredths of a second.
+  CurrentSettings().FrameRate = 25;
   const Cues cues = {{0, 1000, u"Yes"}, {1000, 2000, u"No"}, {2000, 3000, u""}, {3000, 4000, u""}};
   EXPECT_EQ(Read<TypeParam>(Write<TypeParam>(cues)), cues);
 }
 
 TYPED_TEST(SonyLayouts, TakeFiveLinesACueAndCountTheRest) {
+  CurrentSettings().FrameRate = 25;
   const std::string file =
       Write<TypeParam>(Cues{{0, 1000, u"1\r\n2\r\n3\r\n4\r\n5\r\n6"}, {1000, 2000, u"A\r\nB"}});
   EXPECT_EQ(Read<TypeParam>(file),

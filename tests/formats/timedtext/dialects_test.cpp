@@ -109,6 +109,7 @@ TYPED_TEST(AnyTimedText, NoCueTextBreaksTheDocument) {
   const WideString awkward = u"a < b & c ]]> &amp; <x xmlns=\"\">";
   WideString deep;
   for (int i = 0; i < 2000; ++i) deep += u"<i><b><font color='\"&'>";
+  CurrentSettings().FrameRate = 25;  // whole frames in every time base
   const Cues cues = {{1000, 2000, awkward},
                      {2000, 3000, deep + u"deep"},
                      {3000, 1e300, u"</p></i><b>\x01\xFFFF\xD800<!--"},

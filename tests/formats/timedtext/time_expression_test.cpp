@@ -53,8 +53,32 @@ TEST(TimeExpression, CountsAtTheDocumentsRates) {
   const TimeBase base = TimeBase::Of(document->RootElement());
   EXPECT_EQ(Parse(u"135000t", base), 1500);
   EXPECT_EQ(Parse(u"1800f", base), 60060);
-  EXPECT_EQ(Parse(u"00:00:01:15", base), 1500);
+  EXPECT_EQ(Parse(u"00:00:01:15", base), 1501);
   EXPECT_EQ(Format(TimeForm::Ticks, 1500, base), "135000t");
+}
+
+// Under the smpte time base a clock time names a frame, counted at the nominal rate and, with
+// dropNTSC, in drop-frame numbering; under the media time base it is media time.
+TEST(TimeExpression, LabelsFramesOnlyUnderTheSmpteTimeBase) {
+  const struct {
+    const char* Parameters;
+    double Ms;
+  } cases[] = {
+      {"ttp:timeBase='smpte' ttp:frameRate='30' ttp:frameRateMultiplier='1000 1001'", 3603600},
+      {"ttp:timeBase='smpte' ttp:frameRate='30' ttp:frameRateMultiplier='999 1000'", 3603600},
+      {"ttp:timeBase='smpte' ttp:dropMode='dropNTSC' ttp:frameRate='30' "
+       "ttp:frameRateMultiplier='1000 1001'",
+       3599996},
+      {"ttp:timeBase='media' ttp:frameRate='30' ttp:frameRateMultiplier='1000 1001'", 3600000},
+      {"ttp:frameRate='30' ttp:frameRateMultiplier='1000 1001'", 3600000},
+      {"ttp:timeBase='smpte' ttp:frameRate='25'", 3600000},
+  };
+  for (const auto& [parameters, ms] : cases) {
+    const auto document = XmlUtil::ParseDocument(std::string("<tt ") + parameters + "/>");
+    const TimeBase base = TimeBase::Of(document->RootElement());
+    EXPECT_EQ(Parse(u"01:00:00:00", base), ms) << parameters;
+    EXPECT_EQ(Format(TimeForm::Frames, ms, base), "01:00:00:00") << parameters;
+  }
 }
 
 TEST(TimeExpression, WritesEachForm) {
