@@ -19,9 +19,15 @@ struct MIVOSettings {
   bool Reserved1 = true;  ///< Unused.
 
   /// Frames a second, for every format that counts in frames. A value that is not a positive
-  /// finite number counts as the default, with a warning on standard error.
+  /// finite number counts as the default, with a warning on standard error. At 23.976, 29.97 and
+  /// 59.94 (24000/1001, 30000/1001, 60000/1001) a time code "HH:MM:SS:FF" counts frames at 24, 30
+  /// or 60 a second, as SMPTE 12M does: "01:00:00:00" at 29.97 is frame 108,000, at 3,603.6 s.
+  /// At any other rate it counts clock seconds and the frames within one.
   double FrameRate = 29.97;
-  /// Declares drop-frame time in TTML and Belle Nuit headers. The times are not renumbered.
+  /// Declares drop-frame time in TTML and Belle Nuit headers. At 29.97 and 59.94, Belle Nuit's
+  /// time codes are then numbered in SMPTE 12M drop frame, which skips the frames 00 and 01 (00 to
+  /// 03 at 59.94) of every minute but the tenth. DVD_SCCDF numbers its time codes so whatever this
+  /// says.
   bool DropFrame = false;
 
   // The default Sub Station Alpha style.
@@ -54,7 +60,8 @@ struct MIVOSettings {
   /// numbers). When it gives no positive rate, it follows from DCinemaTimeCodeRate.
   mivo::WideString DCinemaEditRate;
   /// The frames that the time codes count in a second (SMPTE only). When it is no positive number,
-  /// it is the edit rate, rounded; without that either, 24 if FrameRate is 24, else 25.
+  /// it is the edit rate, rounded; without that either, 24 if FrameRate is 24, else 25. The time
+  /// codes count edit units, at the edit rate: at "24000 1001", "01:00:00:00" is at 3,603.6 s.
   mivo::WideString DCinemaTimeCodeRate;
   /// When empty, "00:00:00:00" (SMPTE only). It does not move the cues.
   mivo::WideString DCinemaStartTime;
@@ -89,7 +96,8 @@ struct MIVOSettings {
   // Offsets, applied on loading. A time that they push below 0 wraps into the previous day.
   /// Unless it is -1: moves all times back by FirstCaptionMs and then forward by this many frames.
   std::int32_t TargetStartFrame = -1;
-  /// Moves all times by this many frames, when TargetStartFrame is -1.
+  /// Moves all times by this many frames, each to the nearest millisecond, when TargetStartFrame
+  /// is -1.
   std::int64_t FrameOffset = 0;
   /// The start of the first caption. When it is -1, an SCC input supplies it; others count it as 0.
   std::int64_t FirstCaptionMs = -1;

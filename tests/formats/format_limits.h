@@ -12,6 +12,9 @@ enum Loss : unsigned {
   kEndTimes = 1 << 2,
   kEndPrecision = 1 << 3,    ///< the end is a rounded start plus a rounded duration
   kPartialItalics = 1 << 4,  ///< a cue is italic as a whole or not at all
+  /// Only 24, 25 and 30 frames a second (with their NTSC rates) can be declared; any other rate
+  /// is written at 23.976, so a frame is one of that rate.
+  kFilmRateOtherwise = 1 << 5,
 };
 
 /// A precision of one frame, whatever the rate.
@@ -59,13 +62,13 @@ inline constexpr FormatLimits kFormatLimits[] = {
 
     // Timed text
     {u"Flash Xml", 1, kItalics},
-    {u"iTunes Timed Text", kFrame},
+    {u"iTunes Timed Text", kFrame, kFilmRateOtherwise},
     {u"Timed Text 1.0", kFrame},
     {u"TT 2006-04 .dfxp", 1, kItalics},
     {u"TT 2006-04 .ttml", 1, kItalics},
     {u"TT 2006-04 .xml", 1, kItalics},
     {u"YT Annotations", 1, kItalics},
-    {u"SMPTE-TT 2052", kFrame},
+    {u"SMPTE-TT 2052", kFrame, kFilmRateOtherwise},
     {u"Netflix Timed Text", kFrame},
 
     // Cinema and editing

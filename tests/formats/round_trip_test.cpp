@@ -18,6 +18,7 @@ const Cues kFilm = {
     {12000, 14480, u"It is <i>not</i> 5 o'clock"},
     {16000, 17000, u"No"},
     {5400020, 5402760, u"An hour and a half later?"},
+    {36000000, 36002500, u"Ten hours in"},
 };
 
 // The text as it is compared: without position tags, and without what the format loses.
@@ -53,8 +54,12 @@ void ExpectToSurvive(const Cues& cues, std::initializer_list<FormatLimits> forma
   double endPrecision = 0;
   for (const FormatLimits& limits : formats) {
     file = Convert(file, limits.Name, settings);
+    const bool declarable = std::abs(frameRate - 25) < 0.01 || std::abs(frameRate - 30) < 0.2;
+    const double writtenRate = (limits.Loses & kFilmRateOtherwise) != 0 && !declarable
+                                   ? std::min(frameRate, 23.976)
+                                   : frameRate;
     const double precision =
-        limits.PrecisionMs == kFrame ? std::ceil(1000 / frameRate) : limits.PrecisionMs;
+        limits.PrecisionMs == kFrame ? std::ceil(1000 / writtenRate) : limits.PrecisionMs;
     loses |= limits.Loses;
     startPrecision += precision;
     endPrecision += (limits.Loses & kEndPrecision) != 0 ? 2 * precision : precision;
@@ -74,7 +79,7 @@ void ExpectToSurvive(const Cues& cues, std::initializer_list<FormatLimits> forma
 using RoundTrip = testing::TestWithParam<FormatLimits>;
 
 TEST_P(RoundTrip, KeepsAFilmAtEachRate) {
-  for (const double frameRate : {24.0, 25.0, 29.97}) {
+  for (const double frameRate : {23.976, 24.0, 25.0, 29.97, 59.94}) {
     ExpectToSurvive(kFilm, {GetParam()}, frameRate);
   }
 }
