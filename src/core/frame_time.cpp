@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "util/rounding.h"
 
@@ -43,7 +44,11 @@ double FrameOf(ClockTime label, Counting counting) {
   return (minutes * 60 + real(label.Seconds)) * counting.Nominal + frames - skipped;
 }
 
+// Far beyond any real time; below it, the labels that drop-frame counting skips still fit.
+constexpr std::int64_t kLastCountedFrame = std::numeric_limits<std::int64_t>::max() / 2;
+
 ClockTime LabelOf(std::int64_t frame, Counting counting) {
+  frame = std::min(frame, kLastCountedFrame);
   const auto nominal = static_cast<std::int64_t>(counting.Nominal);
   const auto dropped = static_cast<std::int64_t>(counting.Dropped);
   if (dropped > 0) {

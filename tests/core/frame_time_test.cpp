@@ -82,6 +82,10 @@ TEST(FrameTime, AFrameOfClockTimeStaysWithinItsSecond) {
   EXPECT_EQ(FormatFrameTimeCode({-1500}, 25), u"00:00:00:00");
   EXPECT_EQ(FormatFrameTimeCode({-1500}, 29.97), u"00:00:00:00");
   EXPECT_EQ(ReadFrameTimeCode(u"00:00:00:30", 25).Milliseconds, 999);
+  // A time beyond any real one still gets a label, at every way of counting.
+  for (const FrameLabels labels : {FrameLabels::NonDrop, FrameLabels::DropFrame}) {
+    EXPECT_GT(ToFrameLabel({1e300}, 29.97, labels).Hours, 0);
+  }
   EXPECT_EQ(ReadFrameTimeCode(u"00:00:00:45", 29.97).Milliseconds, 968);
   CurrentSettings().FrameRate = 25;
   EXPECT_EQ(TimeCode{90061020}.FormatHmsFramesDot(), u"01:01:01.01");
