@@ -114,8 +114,9 @@ TimeCode ReadTime(TextView text, const SonyLayout::Notation& notation) {
   return clock.ToTimeCode();
 }
 
+// A time before zero is written as zero: a record of negative fields would not be read back.
 void AppendTime(WideString& file, TimeCode time, const SonyLayout::Notation& notation) {
-  ClockTime clock = ClockTime::OfSigned(time);
+  ClockTime clock = ClockTime::Of(time);
   clock.Fraction /= notation.FractionMs;
   clock.AppendTo(file, notation.FractionMark, notation.FractionDigits);
 }
@@ -198,7 +199,8 @@ WideString SonySingleLineFormat::Write(const Subtitle& subtitle, TextView /*titl
   const TextView beforeText = layout_.Dashed ? u"  \t" : u"\t";
   WideString file;
   for (const Paragraph& cue : subtitle.Paragraphs) {
-    const std::array times = {cue.StartTime, cue.EndTime, cue.DisplayLength()};
+    const Paragraph shown(cue.StartTime.Clamped(), cue.EndTime.Clamped(), {});
+    const std::array times = {shown.StartTime, shown.EndTime, shown.DisplayLength()};
     for (std::size_t i = 0; i < layout_.TimeCount; ++i) {
       if (i > 0) file += betweenTimes;
       AppendTime(file, times[i], layout_.Time);

@@ -13,15 +13,15 @@ using Durations = SonyDVDArchitectExplicitDuration;
 using Numbered = SonyDVDArchitectLineAndDuration;
 
 TEST(SonyDVDArchitect, WritesTheSingleLineLayouts) {
-  const Cues cues = {{1000, 2505, u"<i>Hello</i>\r\nyou"}, {3000, -1500, u"Late"}};
+  const Cues cues = {{1000, 2505, u"<i>Hello</i>\r\nyou"}, {3000, 2000, u"Late"}};
   EXPECT_EQ(Write<Dashes>(cues),
             "00:00:01:00 - 00:00:02:50  \tHello\ryou\n"
-            "00:00:03:00 - 00:00:-1:-50  \tLate\r\n\r\n\r\n");
+            "00:00:03:00 - 00:00:02:00  \tLate\r\n\r\n\r\n");
   EXPECT_EQ(Write<Tabs>(cues),
-            "00:00:01:00\t00:00:02:50\tHello\ryou\n00:00:03:00\t00:00:-1:-50\tLate\r\n\r\n\r\n");
+            "00:00:01:00\t00:00:02:50\tHello\ryou\n00:00:03:00\t00:00:02:00\tLate\r\n\r\n\r\n");
   EXPECT_EQ(Write<Durations>(cues),
             "00:00:01.000\t00:00:02.505\t00:00:01.505\tHello\ryou\n"
-            "00:00:03.000\t00:00:-1.-500\t23:59:55.500\tLate\r\n\r\n\r\n");
+            "00:00:03.000\t00:00:02.000\t23:59:59.000\tLate\r\n\r\n\r\n");
 }
 
 TEST(SonyDVDArchitect, WritesTheNumberedLayout) {
@@ -43,6 +43,17 @@ template <typename Format>
 class SonyLayouts : public testing::Test {};
 using AllLayouts = testing::Types<Dashes, Tabs, Durations, Numbered>;
 TYPED_TEST_SUITE(SonyLayouts, AllLayouts);
+
+TYPED_TEST(SonyLayouts, WriteATimeBeforeZeroAsZero) {
+  CurrentSettings().FrameRate = 25;
+  const Cues early = {{-1500, -20, u"Early"}, {-800, 1000, u"Then"}};
+  if constexpr (std::same_as<TypeParam, Durations>) {
+    EXPECT_EQ(Write<TypeParam>(early),
+              "00:00:00.000\t00:00:00.000\t00:00:00.000\tEarly\n"
+              "00:00:00.000\t00:00:01.000\t00:00:01.000\tThen\r\n\r\n\r\n");
+  }
+  EXPECT_EQ(Read<TypeParam>(Write<TypeParam>(early)), (Cues{{0, 0, u"Early"}, {0, 1000, u"Then"}}));
+}
 
 TYPED_TEST(SonyLayouts, KeepShortAndEmptyTextsAsCuesOfTheirOwn) {
   // Whole frames and whole hundredths of a second.
