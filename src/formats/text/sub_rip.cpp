@@ -21,12 +21,14 @@ class SubRipReader {
 
   // Gives the number of lines that made no sense.
   std::int64_t Read(const LineList& lines) {
-    constexpr char16_t kDelete = 0x7F;
+    // The lines that follow are looked at as they will be read, so that a number with a blank
+    // after it is still a number.
     const auto lineAt = [&lines](std::size_t i) {
-      return i < lines.size() ? lines[i] : TextView();
+      constexpr char16_t kDelete = 0x7F;
+      return i < lines.size() ? TrimBothCopy(TrimRightCopy(lines[i]), kDelete) : TextView();
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      HandleLine(TrimBothCopy(TrimRightCopy(lines[i]), kDelete), lineAt(i + 1), lineAt(i + 2));
+      HandleLine(lineAt(i), lineAt(i + 1), lineAt(i + 2));
     }
     Finish();
     return errors_;

@@ -37,7 +37,10 @@ TEST(SubRip, FindsTheCuesWhateverLiesBetweenThem) {
       {"Hello\n\n\nworld\n\n2\n", u"Hello\r\nworld"},
       {"Hello\n\n\nstray\n\n7\n", u"Hello"},
       {"\n\nHello\n\n2\n", u"Hello"},
-      {"\n\n2\n", u""}};
+      {"\n\n2\n", u""},
+      {"Hello\n\n2 \n", u"Hello"},
+      {"Hello\n \n2\t\n", u"Hello"},
+      {"Hello\n\nworld\n\n2 \n", u"Hello\r\nworld"}};
   for (const auto& [between, text] : cases) {
     EXPECT_EQ(Read<SubRip>("\n1\n00:00:01,000 --> 00:00:02,000\n" + between +
                            "00:00:03,000 --> 00:00:04,000\nEnd"),
