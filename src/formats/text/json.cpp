@@ -14,7 +14,7 @@ struct JsonLayout {
   enum class Place { AtStart, Anywhere };
   enum class Ending { Time, Duration };
 
-  TextView Opening;  ///< how the array begins
+  TextView FirstKey;  ///< the start of the first key of the first record
   Place ArrayPlace;
   TextView StartKey;
   TextView EndKey;
@@ -34,13 +34,13 @@ constexpr int kMilliseconds = 0;
 
 // clang-format off
 constexpr JsonLayout kJson = {
-    uR"([{"start)", AtStart, u"start", u"end", Time, u"text", kSeconds};
+    u"start", AtStart, u"start", u"end", Time, u"text", kSeconds};
 constexpr JsonLayout kJsonType2 = {
-    uR"([{"startMillis)", AtStart, u"startMillis", u"endMillis", Time, u"text", kMilliseconds};
+    u"startMillis", AtStart, u"startMillis", u"endMillis", Time, u"text", kMilliseconds};
 constexpr JsonLayout kJsonType3 = {
-    uR"([{"duration)", Anywhere, u"startTime", u"duration", Duration, u"content", kMilliseconds};
+    u"duration", Anywhere, u"startTime", u"duration", Duration, u"content", kMilliseconds};
 constexpr JsonLayout kJsonType4 = {
-    uR"([{"hitType)", Anywhere, u"startTime", u"endTime", Time, u"Text", kSeconds};
+    u"hitType", Anywhere, u"startTime", u"endTime", Time, u"Text", kSeconds};
 // clang-format on
 
 TextView WithoutLeadIn(TextView text) { return TrimLeftCopy(StripByteOrderMark(text)); }
@@ -48,14 +48,26 @@ TextView WithoutLeadIn(TextView text) { return TrimLeftCopy(StripByteOrderMark(t
 // Rules out nearly every other file without joining its lines.
 bool MayHoldArray(const InputFile& input, const JsonLayout& layout) {
   if (layout.ArrayPlace == AtStart && !WithoutLeadIn(input.Text()).starts_with(u'[')) return false;
-  return input.Contains("[") && (input.Contains("[{") || input.Contains("[\n"));
+  return input.Contains("[") && input.Contains("{");
 }
 
-// The text from the start of the array on; empty when there is none.
+// Whether the text after a "[" begins the layout's first record. JSON allows white space
+// between any two tokens.
+bool OpensRecords(TextView afterBracket, const JsonLayout& layout) {
+  TextView rest = TrimLeftCopy(afterBracket);
+  if (!RemovePrefix(rest, u"{")) return false;
+  rest = TrimLeftCopy(rest);
+  return RemovePrefix(rest, u"\"") && rest.starts_with(layout.FirstKey);
+}
+
+// The text after the "[" that begins the array; empty when there is none.
 TextView FindArray(TextView text, const JsonLayout& layout) {
   text = WithoutLeadIn(text);
-  if (layout.ArrayPlace == AtStart) return text.starts_with(layout.Opening) ? text : TextView();
-  return text.substr(std::min(Find(text, layout.Opening), text.size()));
+  for (std::size_t at = 0; (at = Find(text, u'[', at)) != kNotFound; ++at) {
+    if (layout.ArrayPlace == AtStart && at > 0) break;
+    if (OpensRecords(text.substr(at + 1), layout)) return text.substr(at + 1);
+  }
+  return {};
 }
 
 bool IsPlainNumber(TextView value) {
@@ -63,15 +75,16 @@ bool IsPlainNumber(TextView value) {
   return !value.empty() && std::ranges::all_of(value, inNumber);
 }
 
+// A record without text is a cue without text.
 std::optional<Paragraph> ReadCue(const json::Record& record, const JsonLayout& layout) {
-  const TextView start = record.ReadValue(layout.StartKey);
-  const TextView end = record.ReadValue(layout.EndKey);
-  const TextView text = record.ReadValue(layout.TextKey);
-  if (!IsPlainNumber(start) || !IsPlainNumber(end) || text.empty()) return std::nullopt;
+  const TextView start = record.ReadValue(layout.StartKey).value_or(TextView());
+  const TextView end = record.ReadValue(layout.EndKey).value_or(TextView());
+  const std::optional<TextView> text = record.ReadValue(layout.TextKey);
+  if (!IsPlainNumber(start) || !IsPlainNumber(end) || !text) return std::nullopt;
   const auto time = [&layout](TextView number) {
     return TimeCode{wideToDouble(number, layout.DecimalShift)}.Clamped();
   };
-  Paragraph cue(time(start), time(end), json::DecodeText(text));
+  Paragraph cue(time(start), time(end), json::DecodeText(*text));
   if (layout.EndValue == Duration) cue.EndTime.Milliseconds += cue.StartTime.Milliseconds;
   return cue;
 }

@@ -32,20 +32,24 @@ TextView TakeStringUpTo(TextView& text, std::size_t quote) {
   return content;
 }
 
-// A quote closes a value only where a value can end; any other was left unescaped.
-TextView TakeStringValue(TextView& text) {
+// A quote closes a value only where a value can end; any other was left unescaped. A string that
+// is never closed is no value.
+std::optional<TextView> TakeStringValue(TextView& text) {
   std::size_t quote = FindQuote(text, 0);
   for (; quote != kNotFound; quote = FindQuote(text, quote + 1)) {
     const TextView rest = TrimLeftCopy(text.substr(quote + 1));
     if (rest.empty() || EndsValue(rest.front())) break;
   }
-  return TakeStringUpTo(text, quote);
+  const TextView content = TakeStringUpTo(text, quote);
+  if (quote == kNotFound) return std::nullopt;
+  return content;
 }
 
-// An object or array is left in the text, so that its members are found too.
-TextView TakeValue(TextView& text) {
+// An object or array is left in the text, so that its members are found too; it is no value of
+// its own.
+std::optional<TextView> TakeValue(TextView& text) {
   if (TakeToken(text, u'"')) return TakeStringValue(text);
-  if (text.starts_with(u'{') || text.starts_with(u'[')) return {};
+  if (text.starts_with(u'{') || text.starts_with(u'[')) return std::nullopt;
   const TextView value(text.begin(), std::ranges::find_if(text, EndsValue));
   text.remove_prefix(value.size());
   return TrimRightCopy(value);
@@ -65,8 +69,10 @@ void Record::TakeFrom(TextView& text) {
   const auto takeMember = [&text](TextView key, std::vector<Member>& members) {
     if (!TakeToken(text, u':')) return;
     text = TrimLeftCopy(text, u':');
-    members.push_back({key, TakeValue(text)});
+    if (const std::optional<TextView> value = TakeValue(text)) members.push_back({key, *value});
   };
+  // Objects and arrays inside the record, such as a list of tags, may hold "},{" of their own.
+  int depth = 0;
   while (!text.empty()) {
     const char16_t unit = text.front();
     text.remove_prefix(1);
@@ -74,18 +80,23 @@ void Record::TakeFrom(TextView& text) {
       takeMember(TakeStringUpTo(text, FindQuote(text, 0)), members_);
     } else if (unit == u'\'') {
       takeMember(TakeSingleQuotedKey(text), singleQuoted_);
-    } else if (unit == u'}' && TakeToken(text, u',') && TakeToken(text, u'{')) {
+    } else if (unit == u'{' || unit == u'[') {
+      ++depth;
+    } else if (unit == u']') {
+      --depth;
+    } else if (unit == u'}' && --depth <= 0 && TakeToken(text, u',') &&
+               TrimLeftCopy(text).starts_with(u'{')) {
       return;
     }
   }
 }
 
-TextView Record::ReadValue(TextView key) const {
+std::optional<TextView> Record::ReadValue(TextView key) const {
   for (const std::vector<Member>* members : {&members_, &singleQuoted_}) {
     const auto member = std::ranges::find(*members, key, &Member::Key);
     if (member != members->end()) return member->Value;
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace mivo::json

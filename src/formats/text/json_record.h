@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/wide_text.h"
@@ -13,11 +14,13 @@ namespace mivo::json {
 class Record {
  public:
   /// Becomes the record that the text begins with, and removes that from the text. A record ends
-  /// where "}", "," and "{" follow one another outside a string.
+  /// where the "}" that closes it is followed by "," and "{", outside a string; the text then
+  /// begins with that "{".
   void TakeFrom(TextView& text);
 
-  /// The first value of the key, without its quotes and with its escapes; empty when there is none.
-  TextView ReadValue(TextView key) const;
+  /// The first value of the key, without its quotes and with its escapes; nothing when the record
+  /// has no such key.
+  std::optional<TextView> ReadValue(TextView key) const;
 
  private:
   struct Member {

@@ -83,12 +83,38 @@ TEST(Json, FindsTheArrayOnlyWhereItsLayoutHasIt) {
   EXPECT_EQ(Read<JsonType3>(R"({"cues":[{"duration":5,"content":"a","startTime":10}],"n":1})"),
             (Cues{{10, 15, u"a"}}));
   EXPECT_FALSE(Load<Json>(R"({"cues":[)" + Record("a") + "]}"));
-  EXPECT_FALSE(Load<Json>("[ " + Record("a") + "]"));
   EXPECT_FALSE(Load<Json>(Write<JsonType2>(kHello)));
 }
 
+// RFC 8259, section 2: white space may stand before or after any token.
+TEST(Json, ReadsTheIndentedFormThatJsonToolsPrint) {
+  EXPECT_EQ(Read<Json>("[\n  {\n    \"start\": 1.5,\n    \"end\": 2,\n    \"text\": \"a\"\n  },\n"
+                       "  {\n    \"start\": 3,\n    \"end\": 4,\n    \"text\": \"b\"\n  }\n]\n"),
+            (Cues{{1500, 2000, u"a"}, {3000, 4000, u"b"}}));
+  EXPECT_EQ(Read<JsonType3>("{ \"cues\" : [ \t{ \"duration\" : 5 , \"content\" : \"a\" ,"
+                            " \"startTime\" : 10 } ] }"),
+            (Cues{{10, 15, u"a"}}));
+  EXPECT_FALSE(Load<Json>("{\"cues\": [ " + Record("a") + "]}"));
+}
+
+TEST(Json, ReadsBackCuesWithoutText) {
+  const Cues cues = {{0, 1000, u""}, {1000, 2000, u"a"}, {2000, 3000, u""}};
+  EXPECT_EQ(Read<Json>(Write<Json>(cues)), cues);
+  EXPECT_EQ(Read<JsonType2>(Write<JsonType2>(cues)), cues);
+  EXPECT_EQ(Read<JsonType3>(Write<JsonType3>(cues)), cues);
+  EXPECT_EQ(Read<JsonType4>(Write<JsonType4>(cues)), cues);
+}
+
+TEST(Json, TagsThatHoldObjectsStayInsideTheirRecord) {
+  const std::string hit =
+      R"({"hitType":"tag","tags":[{"name":"a","x":{}},{"name":"b"}],"startTime":1,"endTime":2,)"
+      R"("metadata":{"Text":"one"}})";
+  EXPECT_EQ(Read<JsonType4>('[' + hit + " , " + hit + ']'),
+            (Cues{{1000, 2000, u"one"}, {1000, 2000, u"one"}}));
+}
+
 TEST(Json, ABadRecordIsDroppedAndCounted) {
-  const std::string cases[] = {Record(""), R"({"start":-1.5,"end":2,"text":"a"})",
+  const std::string cases[] = {R"({"start":1,"end":2})", R"({"start":-1.5,"end":2,"text":"a"})",
                                R"({"start":1,"end":2e3,"text":"a"})", R"({"start":1,"text":"a"})",
                                R"({"start":1,"end":2,"text":"cut off\)"};
   for (const std::string& bad : cases) {
