@@ -163,6 +163,13 @@ WideString FromUtf32(std::wstring_view text) {
   return units;
 }
 
+void AppendCodePoint(WideString& text, char32_t codePoint) {
+  char16_t units[2];
+  char16_t* out = units;
+  PutUtf16(codePoint, out);
+  text.append(units, out);
+}
+
 WideString stringToWide(std::string_view bytes) {
   const ByteView codes(bytes);
   return {codes.begin(), codes.end()};

@@ -27,6 +27,10 @@ WideString krStr_UTF16_to_wchar(ByteView bytes);
 /// The text of the platform's own wide string, which holds one code point a unit.
 WideString FromUtf32(std::wstring_view text);
 
+/// Appends the code point, as two units when it lies beyond U+FFFF. One beyond U+10FFFF becomes
+/// U+FFFD.
+void AppendCodePoint(WideString& text, char32_t codePoint);
+
 /// Each byte as the unit with the same code.
 WideString stringToWide(std::string_view bytes);
 

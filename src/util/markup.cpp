@@ -64,6 +64,22 @@ TextView TagAttribute(TextView text, const Tag& tag, TextView name) {
   return {};
 }
 
+bool AppendCommonTag(WideString& result, TextView text, const Tag& tag) {
+  const TextView opening = tag.Closing ? u"</" : u"<";
+  if (EqualsNoCase(tag.Name, TagNameFont)) {
+    const std::size_t nameEnd = tag.Name.data() + tag.Name.size() - text.data();
+    Append(result, opening, TagNameFont, text.substr(nameEnd, tag.End - nameEnd));
+    return true;
+  }
+  for (const TextView name : {TagNameI, TagNameB, TagNameU}) {
+    if (EqualsNoCase(tag.Name, name)) {
+      Append(result, opening, name, u'>');
+      return true;
+    }
+  }
+  return false;
+}
+
 WideString EraseNamedTags(TextView text, std::initializer_list<TextView> names) {
   WideString result;
   result.reserve(text.size());

@@ -32,6 +32,11 @@ std::optional<Tag> FindTag(TextView text, std::size_t from = 0);
 /// none. The name may be in any letter case.
 TextView TagAttribute(TextView text, const Tag& tag, TextView name);
 
+/// Appends the tag as the common markup writes it: "<i>", "<b>", "<u>" and their closers in small
+/// letters and without attributes, and a font tag with its attributes. Appends nothing for any
+/// other tag, and tells whether it appended.
+bool AppendCommonTag(WideString& result, TextView text, const Tag& tag);
+
 /// The text without the opening and closing tags of these names, in any letter case.
 WideString EraseNamedTags(TextView text, std::initializer_list<TextView> names);
 

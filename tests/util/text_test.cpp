@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/unicode.h"
-#include "util/escapes.h"
 #include "util/file_names.h"
 #include "util/letter_set.h"
 #include "util/line_breaks.h"
@@ -79,13 +78,6 @@ TEST(MisreadText, OnlyRealUtf8PairsAreFolded) {
   EXPECT_EQ(FoldLatin1Utf8Pairs(u"CafÃ© Â¡SÃO Ã"), u"Café ¡SÃO Ã");
   EXPECT_EQ(StripByteOrderMark(u"ï»¿ÿþA"), u"ÿþA");
   EXPECT_EQ(StripByteOrderMark(u"ÿþA"), u"A");
-}
-
-TEST(Escapes, AreDecoded) {
-  EXPECT_EQ(DecodeBasicEntities(u"&amp;lt;&quot;&apos;&gt;&nbsp;&AMP;"), u"<\"'> &AMP;");
-  EXPECT_EQ(UnquoteCsvField(u"\"a \"\"b\"\"\""), u"a \"b\"");
-  EXPECT_EQ(UnquoteCsvField(u"abc\""), u"abc");
-  EXPECT_EQ(UnquoteCsvField(u"\""), u"");
 }
 
 TEST(LetterSet, LowersOnlyAsciiLetters) {

@@ -1,6 +1,10 @@
 #include "formats/text/sami_caption.h"
 
+#include <optional>
+#include <utility>
+
 #include "util/escapes.h"
+#include "util/markup.h"
 #include "util/text.h"
 
 namespace mivo {
@@ -11,8 +15,10 @@ using namespace Utility;
 // Any tag that begins so, in any letter case, is replaced up to its ">".
 constexpr Replacement kLayoutTags[] = {{u"<br", CrLf}, {u"</body>", u""}, {u"</sami>", u""}};
 
-// The entities inside a tag that begins so stay as they are.
-constexpr TextView kInlineTags[] = {u"<font", u"<div", u"<i", u"<b", u"<s", u"</"};
+constexpr char16_t kNoBreakSpace = 0xA0;
+
+// Tags that begin a line of their own.
+constexpr TextView kBlockTags[] = {TagNameP, u"div"};
 
 std::size_t EndOfTag(TextView text, std::size_t start) {
   const std::size_t close = Find(text, u'>', start);
@@ -34,41 +40,13 @@ WideString ReplaceLayoutTags(TextView text) {
   return result;
 }
 
-TextView WithoutEnclosingTags(TextView text) {
-  constexpr TextView kSyncCloser = u"</sync>";
-  text = TrimBothCopy(text);
-  const TextView firstTag = text.substr(0, EndOfTag(text, 0));
-  if (firstTag.starts_with(u'<') && firstTag.ends_with(u'>') &&
-      !EndsWithText(firstTag, kSyncCloser, Case::Ignored)) {
-    text.remove_prefix(firstTag.size());
+// "&NBSP;" is no name that HTML knows, but SAMI files write it.
+void AppendDecoded(WideString& result, TextView text) {
+  if (!ContainsChar(text, u'&')) {
+    result += text;
+    return;
   }
-  for (const TextView closer : {kSyncCloser, TextView(u"</p>")}) {
-    if (EndsWithText(text, closer, Case::Ignored)) {
-      text = TrimRightCopy(text.substr(0, text.size() - closer.size()));
-    }
-  }
-  return text;
-}
-
-WideString DecodeOutsideTags(TextView text) {
-  WideString result;
-  std::size_t copied = 0;
-  for (std::size_t at = 0; (at = Find(text, u'<', std::max(at, copied))) != kNotFound; ++at) {
-    const auto opens = [rest = text.substr(at)](TextView tag) { return rest.starts_with(tag); };
-    if (std::ranges::none_of(kInlineTags, opens)) continue;
-    result += DecodeBasicEntities(WideString(text.substr(copied, at - copied)));
-    copied = EndOfTag(text, at);
-    result += text.substr(at, copied - at);
-  }
-  result += DecodeBasicEntities(WideString(text.substr(copied)));
-  return result;
-}
-
-void DecodeEntities(WideString& text) {
-  if (!ContainsChar(text, u'&')) return;
-  ReplaceAllInPlace(text, u"&nbsp;", u" ");
-  ReplaceAllInPlace(text, u"&NBSP;", u" ");
-  text = ContainsChar(text, u'>') ? DecodeOutsideTags(text) : DecodeBasicEntities(text);
+  result += DecodeCharacterReferences(ReplaceAllCopy(text, u"&NBSP;", u"&nbsp;"));
 }
 
 // Leaves no space beside another or beside a line break.
@@ -87,11 +65,40 @@ void CollapseSpaces(WideString& text) {
 
 WideString SamiCaptionText(TextView block) {
   const WideString laidOut = ReplaceLayoutTags(block);
-  WideString text(WithoutEnclosingTags(laidOut));
-  DecodeEntities(text);
-  CollapseSpaces(text);
-  TrimBoth(text);
-  return text;
+  TextView text = laidOut;
+  WideString result;
+  result.reserve(text.size());
+  std::size_t copied = 0;
+  std::optional<TextView> language;
+  bool hasWords = false;
+  bool breakPending = false;
+  const auto appendText = [&](TextView run) {
+    if (IsAllBlank(run)) return AppendDecoded(result, run);
+    if (std::exchange(breakPending, false) && hasWords) result += CrLf;
+    hasWords = true;
+    AppendDecoded(result, run);
+  };
+  for (auto tag = FindTag(text); tag; tag = FindTag(text, tag->End)) {
+    if (EqualsNoCase(tag->Name, TagNameP) && !tag->Closing) {
+      const TextView name = TagAttribute(text, *tag, u"class");
+      if (language && !EqualsNoCase(name, *language)) {
+        text = text.substr(0, tag->Start);
+        break;
+      }
+      language = name;
+    }
+    appendText(text.substr(copied, tag->Start - copied));
+    copied = tag->End;
+    if (!AppendCommonTag(result, text, *tag)) {
+      breakPending |= std::ranges::any_of(
+          kBlockTags, [&tag](TextView name) { return EqualsNoCase(tag->Name, name); });
+    }
+  }
+  appendText(text.substr(copied));
+  std::ranges::replace(result, kNoBreakSpace, u' ');
+  CollapseSpaces(result);
+  TrimBoth(result);
+  return result;
 }
 
 }  // namespace mivo

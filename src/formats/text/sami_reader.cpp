@@ -53,7 +53,8 @@ Sami::ClassColors ReadRule(TextView rule) {
   return colors;
 }
 
-// The "#name {...}" rules that directly follow the rule for P, in a document in lower case.
+// The "#name {...}" rules after the rule for P, in a document in lower case. Rules of other
+// kinds, such as the language classes, may stand between them.
 ClassColorTable ReadClassColors(TextView document) {
   const std::size_t start = Find(document, u"<style");
   const std::size_t end = Find(document, u"</style>");
@@ -61,11 +62,12 @@ ClassColorTable ReadClassColors(TextView document) {
   const TextView style = document.substr(start, end - start);
   ClassColorTable table;
   std::size_t close = Find(style, u'}', Find(style, u'{', Find(style, u'p')));
-  for (std::size_t open = 0; (open = Find(style, u'{', close)) != kNotFound;) {
+  for (std::size_t open = 0;
+       close != kNotFound && (open = Find(style, u'{', close)) != kNotFound;) {
     const TextView selector = style.substr(close, open - close);
     const std::size_t hash = selector.rfind(u'#');
-    if (hash == kNotFound) break;
     close = Find(style, u'}', open);
+    if (hash == kNotFound) continue;
     table[TrimBothCopy(selector.substr(hash + 1))] = ReadRule(style.substr(open, close - open));
   }
   return table;
@@ -99,9 +101,10 @@ class SamiReader {
       const std::size_t key = Find(lower_, u"start", sync) + TextView(u"start").size();
       const std::size_t block = key < afterLastTag ? Find(text_, u'>', key) + 1 : key;
       sync = FindSync(block);
+      const TextView content = TextView(text_).substr(block, sync - block);
+      const TextView className = ClassOf(content, TextView(lower_).substr(block, sync - block));
       HandleStart(AttributeValue(TextView(text_).substr(key, block - key)));
-      HandleBlock(TextView(text_).substr(block, sync - block),
-                  TextView(lower_).substr(block, sync - block));
+      HandleBlock(content, TextView(lower_).substr(block, sync - block), className);
     }
     Finish();
   }
@@ -124,14 +127,19 @@ class SamiReader {
     if (time.Milliseconds != 0 || start.starts_with(u'0')) pending_.StartTime = time;
   }
 
-  void HandleBlock(TextView block, TextView lowerBlock) {
+  // The class of the first P element; empty when it names none.
+  static TextView ClassOf(TextView block, TextView lowerBlock) {
     constexpr TextView kClass = u" class=";
+    const std::size_t at = Find(lowerBlock, kClass);
+    if (at == kNotFound) return {};
+    const TextView rest = block.substr(at + kClass.size());
+    const TextView name(rest.begin(), std::ranges::find_if_not(rest, IsClassNameUnit));
+    return TrimBothCopy(TrimBothCopy(name, u'\''), u'"');
+  }
+
+  void HandleBlock(TextView block, TextView lowerBlock, TextView className) {
     pending_.Text = SamiCaptionText(block);
-    if (const std::size_t at = Find(lowerBlock, kClass); at != kNotFound) {
-      const TextView rest = block.substr(at + kClass.size());
-      const TextView name(rest.begin(), std::ranges::find_if_not(rest, IsClassNameUnit));
-      pending_.StyleName = TrimBothCopy(TrimBothCopy(name, u'\''), u'"');
-    }
+    if (!className.empty()) pending_.StyleName = className;
     if (const std::size_t at = Find(block, u"ID"); at != kNotFound) {
       ApplyColors(AttributeValue(lowerBlock.substr(at)));
     }
@@ -150,13 +158,11 @@ class SamiReader {
   }
 
   void Finish() {
-    constexpr char16_t kNoBreakSpace = 0xA0;
     if (!pending_.Text.empty()) {
       Close({pending_.StartTime.Milliseconds + ReadingTimeMs(pending_.Text)});
     }
     const TextView last = cues_.empty() ? TextView() : cues_.back().Text;
     if (EqualsNoCase(last, u"</BODY>") || EqualsNoCase(last, u"<BODY>")) cues_.pop_back();
-    for (Paragraph& cue : cues_) std::ranges::replace(cue.Text, kNoBreakSpace, u' ');
   }
 
   const WideString text_;

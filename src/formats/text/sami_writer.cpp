@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "formats/text/sami.h"
+#include "util/escapes.h"
+#include "util/line_breaks.h"
 #include "util/text.h"
 
 namespace mivo {
@@ -60,13 +62,21 @@ void AppendSync(WideString& file, const Dialect& dialect, TimeCode time, Color c
   Append(file, u'>', text, dialect.Closers, CrLf);
 }
 
+// The text as HTML reads it back: escaped, and with a break tag for every kind of line break,
+// as a line break in the file is only a blank to a reader.
+WideString CaptionText(TextView text, const Dialect& dialect) {
+  WideString escaped;
+  AppendEscapedMarkup(escaped, TrimBothCopy(text));
+  NormalizeLineBreaks(escaped);
+  return ReplaceAllCopy(escaped, CrLf, dialect.LineBreak);
+}
+
 WideString WriteDocument(const Dialect& dialect, const std::vector<Paragraph>& cues,
                          TextView title) {
   WideString file = Concat(kBeforeTitle, title, kAfterTitle);
   for (std::size_t i = 0; i < cues.size(); ++i) {
     const Paragraph& cue = cues[i];
-    const WideString text = ReplaceAllCopy(cue.Text, CrLf, dialect.LineBreak);
-    AppendSync(file, dialect, cue.StartTime, cue.FontColor, TrimBothCopy(text));
+    AppendSync(file, dialect, cue.StartTime, cue.FontColor, CaptionText(cue.Text, dialect));
     const bool replacedByNext = i + 1 < cues.size() && std::abs(cues[i + 1].StartTime.Milliseconds -
                                                                 cue.EndTime.Milliseconds) < 1;
     if (!replacedByNext) AppendSync(file, dialect, cue.EndTime, Color::Empty, u"&nbsp;");

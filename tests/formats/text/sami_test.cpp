@@ -75,8 +75,7 @@ TEST(Sami, CleansTheCaptionText) {
       {"\n<P>one\ntwo  \n\n three</P>\n</SYNC>", u"one two three"},
       {"<P>a <BR> b<br />\nc<bR clear=all>d<br", u"a\r\nb\r\nc\r\nd"},
       {"<P>a&NBSP; b\u00A0c &lt;&amp;", u"a b c <&"},
-      {"<P><font face=\"&amp;\">&quot;</font><u x=&amp;>",
-       u"<font face=\"&amp;\">\"</font><u x=&>"},
+      {"<P><font face=\"&amp;\">&quot;</font><u x=&amp;>", u"<font face=\"&amp;\">\"</font><u>"},
       {"no P <i>element</i>", u"no P <i>element</i>"},
       {"<3 you</SYNC>", u"<3 you"}};
   for (const auto& [block, text] : cases) {
@@ -84,10 +83,44 @@ TEST(Sami, CleansTheCaptionText) {
   }
 }
 
+TEST(Sami, DecodesEveryCharacterReference) {
+  EXPECT_EQ(Read<Sami>("<SYNC Start=1><P>It&#39;s &#x3E; &eacute;t&eacute; &#146;&copy &amp;nbsp;"
+                       "<SYNC Start=2><P>&nbsp;"),
+            (Cues{{1, 2, u"It's > \u00E9t\u00E9 \u2019\u00A9 &nbsp;"}}));
+}
+
+TEST(Sami, KeepsTheCommonMarkupAndTheWordsOfOtherTags) {
+  const std::pair<std::string, WideString> cases[] = {
+      {"<i>Hello</i>", u"<i>Hello</i>"},
+      {"<P Class=EN><SPAN Style=\"color:red\">A</SPAN> <DIV>b</DIV><P Class=en>c", u"A\r\nb\r\nc"},
+      {"<P Class=ENCC><I>Hi</I> <B>you</B><P Class=FRCC>Salut<br>toi", u"<i>Hi</i> <b>you</b>"},
+      {"<!-- note -->x<FONT color=red>y</FONT>", u"x<font color=red>y</font>"}};
+  for (const auto& [block, text] : cases) {
+    EXPECT_EQ(Read<Sami>("<SYNC Start=1>" + block + "<SYNC Start=2><P>&nbsp;"),
+              (Cues{{1, 2, text}}))
+        << block;
+  }
+}
+
+TEST(Sami, EscapesWhatItsReaderWouldTakeForMarkup) {
+  const Cues cues = {{0, 1000, u"Tom &amp; Jerry: 1 < 2 & <i>3 > 2</i>\nnext\rlast"}};
+  EXPECT_EQ(Body(Write<Sami>(cues)),
+            "<SYNC Start=0><P Class=ENUSCC>Tom &amp;amp; Jerry: 1 &lt; 2 &amp; <i>3 &gt; 2</i>"
+            "<br>next<br>last\r\n<SYNC Start=1000><P Class=ENUSCC>&nbsp;\r\n</BODY>\r\n</SAMI>");
+  EXPECT_EQ(Body(Write<SamiModern>(cues)),
+            "<SYNC Start=\"0\"><P Class=\"ENUSCC\">Tom &amp;amp; Jerry: 1 &lt; 2 &amp; "
+            "<i>3 &gt; 2</i><br />next<br />last</P></SYNC>\r\n<SYNC Start=\"1000\">"
+            "<P Class=\"ENUSCC\">&nbsp;</P></SYNC>\r\n</BODY>\r\n</SAMI>");
+  const Cues back = {{0, 1000, u"Tom &amp; Jerry: 1 < 2 & <i>3 > 2</i>\r\nnext\r\nlast"}};
+  EXPECT_EQ(Read<Sami>(Write<Sami>(cues)), back);
+  EXPECT_EQ(Read<SamiModern>(Write<SamiModern>(cues)), back);
+}
+
 TEST(Sami, ReadsClassesAndTheColoursOfTheirRules) {
   const Subtitle subtitle =
       Load<Sami>(
-          "<SAMI><STYLE>P {color: green;} #Plain {} #A {color: red} #Odd {color: ?; "
+          "<SAMI><STYLE>P {color: green;} #Plain {} .ENCC {lang: en-US;} #A {color: red} "
+          "#Odd {color: ?; "
           "background-color: ?;} #B {background-color: #0000FF; color: yellow;}</STYLE>"
           "<SYNC Start=1><P Class=EN-US ID=Plain>a<SYNC Start=2><P CLASS='En2' ID = \"a\">b"
           "<SYNC Start=3><P ID=Odd>c<SYNC Start=4><P ID=B>d<SYNC Start=5><P ID=None>e")
