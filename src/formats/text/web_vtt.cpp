@@ -1,8 +1,13 @@
 #include "formats/text/web_vtt.h"
 
+#include <optional>
+
 #include "core/clock_time.h"
+#include "formats/text/web_vtt_cue_settings.h"
+#include "formats/text/web_vtt_cue_text.h"
+#include "util/escapes.h"
 #include "util/line_breaks.h"
-#include "util/regex.h"
+#include "util/position_tag.h"
 #include "util/text.h"
 
 namespace mivo {
@@ -13,30 +18,103 @@ using namespace Utility;
 constexpr TextView kSignature = u"WEBVTT";
 constexpr TextView kArrow = u"-->";
 
-// Whether the time that the text begins with has two colons before its fraction.
-bool HasHours(TextView time) { return CountSubstring(time.substr(0, Find(time, u'.')), u":") == 2; }
-bool LacksHours(TextView time) { return !HasHours(time); }
+// The length of the time that the text begins with, written with or without hours; 0 when it
+// begins with none. Each field may carry a minus sign.
+struct TimeScan {
+  std::size_t Length = 0;
+  bool HasHours = false;
+};
 
-// None is anchored at its end, where the cue settings stand.
-constinit const LinePattern TimingRegex(
-    R"(^-?\d+:-?\d+:-?\d+\.-?\d+\s*-->\s*-?\d+:-?\d+:-?\d+\.-?\d+)", HasHours);
-constinit const LinePattern ShortStartTimingRegex(
-    R"(^-?\d+:-?\d+\.-?\d+\s*-->\s*-?\d+:-?\d+:-?\d+\.-?\d+)", LacksHours);
-constinit const LinePattern ShortTimingRegex(R"(^-?\d+:-?\d+\.-?\d+\s*-->\s+-?\d+:-?\d+\.-?\d+)",
-                                             LacksHours);
-
-bool IsTimingLine(TextView line) {
-  constexpr TextView kShortest = u"0:0.0--> 0:0.0";
-  return line.size() >= kShortest.size() && ContainsText(line, kArrow) &&
-         (TimingRegex.Matches(line) || ShortTimingRegex.Matches(line) ||
-          ShortStartTimingRegex.Matches(line));
+std::size_t SignedNumberLength(TextView text) {
+  const std::size_t sign = text.starts_with(u'-') ? 1 : 0;
+  const std::size_t digits =
+      std::ranges::find_if_not(text.substr(sign), IsDigit) - text.begin() - sign;
+  return digits == 0 ? 0 : sign + digits;
 }
 
-TimeCode ReadTimeCode(TextView text) {
+TimeScan ScanTime(TextView text) {
+  std::size_t at = 0;
+  int colons = 0;
+  for (;; ++colons) {
+    const std::size_t number = SignedNumberLength(text.substr(at));
+    if (number == 0) return {};
+    at += number;
+    if (!HasAt(text, at, u':') || colons == 2) break;
+    ++at;
+  }
+  const std::size_t fraction = HasAt(text, at, u'.') ? SignedNumberLength(text.substr(at + 1)) : 0;
+  if (colons == 0 || fraction == 0) return {};
+  return {at + 1 + fraction, colons == 2};
+}
+
+TimeCode ReadTime(TextView text, bool hasHours) {
   const ClockTime clock = ClockTime::Read(text);
-  return (HasHours(text) ? clock : ClockTime{0, clock.Hours, clock.Minutes, clock.Seconds})
-      .ToTimeCode();
+  return (hasHours ? clock : ClockTime{0, clock.Hours, clock.Minutes, clock.Seconds}).ToTimeCode();
 }
+
+struct Timing {
+  TimeCode Start;
+  TimeCode End;
+  TextView Settings;
+};
+
+// A start, "-->" and an end, each time with or without hours, blanks or none around the arrow,
+// and the cue settings.
+std::optional<Timing> ReadTimingLine(TextView line) {
+  const TimeScan start = ScanTime(line);
+  if (start.Length == 0) return std::nullopt;
+  TextView rest = TrimLeftCopy(line.substr(start.Length));
+  if (!RemovePrefix(rest, kArrow)) return std::nullopt;
+  rest = TrimLeftCopy(rest);
+  const TimeScan end = ScanTime(rest);
+  if (end.Length == 0) return std::nullopt;
+  return Timing{ReadTime(line.substr(0, start.Length), start.HasHours),
+                ReadTime(rest.substr(0, end.Length), end.HasHours), rest.substr(end.Length)};
+}
+
+class WebVttReader {
+ public:
+  explicit WebVttReader(Subtitle& subtitle) : subtitle_(subtitle) {}
+
+  void Read(const LineList& lines) {
+    for (const TextView rawLine : lines) {
+      const TextView line = TrimBothCopy(rawLine);
+      if (rawLine.empty()) {
+        takingText_ = false;
+      } else if (std::optional<Timing> timing =
+                     ContainsText(line, kArrow) ? ReadTimingLine(line) : std::nullopt) {
+        StartCue(*timing);
+      } else if (takingText_ && !line.empty()) {
+        AppendLine(text_, line);
+      } else if (subtitle_.Paragraphs.size() <= 1 && line == kSignature) {
+        subtitle_.HeaderText = kSignature;
+      }
+    }
+    FinishCue();
+    subtitle_.NumberFrom(1);
+  }
+
+ private:
+  void StartCue(const Timing& timing) {
+    FinishCue();
+    subtitle_.Paragraphs.emplace_back(timing.Start, timing.End, WideString());
+    place_ = ReadWebVttCueSettings(timing.Settings);
+    open_ = takingText_ = true;
+  }
+
+  void FinishCue() {
+    if (!open_) return;
+    subtitle_.Paragraphs.back().Text = Concat(place_.ToText(), ReadWebVttCueText(text_));
+    text_.clear();
+    open_ = false;
+  }
+
+  Subtitle& subtitle_;
+  WideString text_;  // of the open cue, as the file has it
+  PositionTag place_;
+  bool open_ = false;
+  bool takingText_ = false;  // false from the empty line that ends a cue's text
+};
 
 // Removes the first opening tag of that name that has an annotation, and then all its closers.
 void RemoveTag(TextView name, WideString& text) {
@@ -47,6 +125,9 @@ void RemoveTag(TextView name, WideString& text) {
   ReplaceAllInPlace(text, Concat(u"</", name, u'>'), u"");
 }
 
+// A time before zero is written as zero, as WebVTT has no signed times.
+void AppendTime(WideString& file, TimeCode time) { ClockTime::Of(time).AppendTo(file, u'.', 3); }
+
 }  // namespace
 
 bool WebVTT::Detect(const InputFile& input) {
@@ -54,33 +135,22 @@ bool WebVTT::Detect(const InputFile& input) {
 }
 
 void WebVTT::Parse(Subtitle& subtitle, const InputFile& input) {
-  std::vector<Paragraph>& cues = subtitle.Paragraphs;
-  bool takingText = false;
-  for (const TextView rawLine : input.Lines()) {
-    const TextView line = TrimBothCopy(rawLine);
-    if (rawLine.empty()) {
-      takingText = false;
-    } else if (IsTimingLine(line)) {
-      const TextView end = TrimLeftCopy(line.substr(Find(line, kArrow) + kArrow.size()));
-      cues.emplace_back(ReadTimeCode(line), ReadTimeCode(end), WideString());
-      takingText = true;
-    } else if (takingText && !line.empty()) {
-      AppendLine(cues.back().Text, line);
-    } else if (cues.size() <= 1 && line == kSignature) {
-      subtitle.HeaderText = kSignature;
-    }
-  }
-  subtitle.NumberFrom(1);
+  WebVttReader(subtitle).Read(input.Lines());
 }
 
 WideString WebVTT::Write(const Subtitle& subtitle, TextView /*title*/) {
   WideString file = Concat(kSignature, CrLf, CrLf);
   WideString text;
   for (const Paragraph& cue : subtitle.Paragraphs) {
-    ClockTime::OfSigned(cue.StartTime).AppendTo(file, u'.', 3);
+    TextView words = cue.Text;
+    if (PositionTag::Begins(words)) words.remove_prefix(PositionTag::kLength);
+    AppendTime(file, cue.StartTime);
     file += u" --> ";
-    ClockTime::OfSigned(cue.EndTime).AppendTo(file, u'.', 3);
-    RemoveBlankLines(text = cue.Text);
+    AppendTime(file, cue.EndTime);
+    file += WebVttCueSettings(PositionTag::Of(cue.Text));
+    text.clear();
+    AppendEscapedMarkup(text, words);
+    RemoveBlankLines(text);
     Append(file, CrLf, text, CrLf, CrLf);
     if (!ContainsChar(text, u'\n')) file += CrLf;
   }

@@ -7,16 +7,20 @@ namespace {
 
 TEST(WebVTT, ReadsTimesWithAndWithoutHours) {
   const std::pair<std::string, Cue> cases[] = {
-      {"00:00:01.000 --> 00:00:02.000 align:start position:10.5%", {1000, 2000}},
+      {"00:00:01.000 --> 00:00:02.000 size:50%", {1000, 2000}},
       {"00:01.500 --> 00:04.000 1", {1500, 4000}},
       {"00:01.500\t-->\t00:04.000", {1500, 4000}},
       {"01:02.500-->01:01:04.000", {62500, 3664000}},
+      {"00:00:01.000 --> 00:02.000", {1000, 2000}},
+      {"01:02.500 -->01:04.000", {62500, 64000}},
       {"00:00:-1.-500 --> 600:00:00.000", {-1500, 2160000000}}};
   for (const auto& [line, cue] : cases) {
     EXPECT_EQ(Read<WebVTT>(line + "\nx"), (Cues{{cue.StartMs, cue.EndMs, u"x"}})) << line;
   }
-  EXPECT_FALSE(Load<WebVTT>("01:02.500 -->01:04.000\nx"));
-  EXPECT_FALSE(Load<WebVTT>("00:00:01,000 --> 00:00:02,000\nx"));
+  for (const std::string line :
+       {"00:00:01,000 --> 00:00:02,000", "00:01 --> 00:02.000", "1:2:3:4.5 --> 00:02.000"}) {
+    EXPECT_FALSE(Load<WebVTT>(line + "\nx")) << line;
+  }
 }
 
 TEST(WebVTT, DropsAllButTheCues) {
@@ -29,10 +33,67 @@ TEST(WebVTT, DropsAllButTheCues) {
   EXPECT_EQ(subtitle.HeaderText, u"WEBVTT");
 }
 
+// The cue text parsing rules of the W3C WebVTT standard, section 6.4.
+TEST(WebVTT, ReadsCueTextAsTheWebVttRulesHaveIt) {
+  const std::pair<std::string, WideString> cases[] = {
+      {"Tom &amp; Jerry &lt;3 &gt;", u"Tom & Jerry <3 >"},
+      {"&nbsp;&#169;&#xA9;&copy;&lrm;", u"\u00A0\u00A9\u00A9\u00A9\u200E"},
+      {"<c.yellow.bg_blue>Hi</c> <v Roger>there</v> <v.loud Ann>you</v>", u"Hi there you"},
+      {"<lang fr>oui</lang>, <ruby>漢<rt>kan</rt></ruby> <00:00:12.000>later", u"oui, 漢kan later"},
+      {"<i.loud>a</i> <b>b</b> <u>c</u> <span>d</span> <I>e</I>",
+       u"<i>a</i> <b>b</b> <u>c</u> d e"},
+      {"<b><i>open</b> still", u"<b><i>open still</i></b>"},
+      {"1 < 2 & 3 > 2", u"1  2"},
+      {"<font color=\"red\">r</font> <rt>t</rt>", u"<font color=\"red\">r</font> t"},
+      {"a <i", u"a <i></i>"}};
+  for (const auto& [text, cue] : cases) {
+    EXPECT_EQ(Read<WebVTT>("WEBVTT\n\n00:01.000 --> 00:02.000\n" + text), (Cues{{1000, 2000, cue}}))
+        << text;
+  }
+}
+
+TEST(WebVTT, ReadsThePlaceFromTheCueSettings) {
+  const std::pair<std::string, WideString> cases[] = {
+      {"line:0", u"{\\an8}"},
+      {"line:-1", u""},
+      {"line:10%", u"{\\an8}"},
+      {"line:50%,center align:left", u"{\\an4}"},
+      {"line:90%,end align:end", u"{\\an3}"},
+      {"position:10% align:center", u"{\\an1}"},
+      {"align:left position:50%", u""},
+      {"line:auto position:95%,line-right align:right", u"{\\an3}"},
+      {"line:abc line:101% position:-5% align:justify vertical:rl size:50% line: :0", u""}};
+  for (const auto& [settings, tag] : cases) {
+    EXPECT_EQ(Read<WebVTT>("00:01.000 --> 00:02.000 " + settings + "\nx"),
+              (Cues{{1000, 2000, tag + u"x"}}))
+        << settings;
+  }
+}
+
+TEST(WebVTT, StatesThePlaceInCueSettingsAndEscapesTheText) {
+  EXPECT_EQ(Write<WebVTT>(Cues{{0, 1000, u"{\\an8}1 < 2 & 3 > 2"},
+                               {1000, 2000, u"{\\an4}Tom &amp; <I>Jerry</I> -->"},
+                               {2000, 3000, u"{\\an3}<font color=\"red\">x</font> {\\an5}"}}),
+            "WEBVTT\r\n\r\n00:00:00.000 --> 00:00:01.000 line:0\r\n1 &lt; 2 &amp; 3 &gt; 2\r\n"
+            "\r\n\r\n00:00:01.000 --> 00:00:02.000 line:50%,center position:0% align:left\r\n"
+            "Tom &amp;amp; <i>Jerry</i> --&gt;\r\n\r\n\r\n"
+            "00:00:02.000 --> 00:00:03.000 position:100% align:right\r\n"
+            "<font color=\"red\">x</font> {\\an5}");
+}
+
+TEST(WebVTT, ReadsBackEachPlaceAndEachMark) {
+  for (char16_t key = u'1'; key <= u'9'; ++key) {
+    const WideString place = key == u'2' ? WideString() : WideString(u"{\\an") + key + u'}';
+    const Cues cues = {{0, 1000, place + u"<i>1 < 2</i> & &amp; 3 > 2 <b>"}};
+    EXPECT_EQ(Read<WebVTT>(Write<WebVTT>(cues)),
+              (Cues{{0, 1000, place + u"<i>1 < 2</i> & &amp; 3 > 2 <b></b>"}}));
+  }
+}
+
 TEST(WebVTT, WritesItsOwnSpacing) {
   EXPECT_EQ(
       Write<WebVTT>(Cues{{-1500, 1000, u"A"}, {1000, 2000, u"B\r\n\r\nC"}, {2000, 3000, u"D"}}),
-      "WEBVTT\r\n\r\n00:00:-1.-500 --> 00:00:01.000\r\nA\r\n\r\n\r\n"
+      "WEBVTT\r\n\r\n00:00:00.000 --> 00:00:01.000\r\nA\r\n\r\n\r\n"
       "00:00:01.000 --> 00:00:02.000\r\nB\r\nC\r\n\r\n00:00:02.000 --> 00:00:03.000\r\nD");
   EXPECT_EQ(Write<WebVTT>(Cues{}), "WEBVTT");
 }
