@@ -117,6 +117,55 @@ INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, testing::ValuesIn(kFormatLimits), [
   return name;
 });
 
+// Text that the marks and escapes of a format could take for their own, and a position.
+const Cues kLookalikes = {
+    {1000, 2000, u"Tom &amp; Jerry &lt;3"},
+    {3000, 4000, u"{\\an8}1 < 2 & 3 > 2"},
+    {5000, 6000, u"x<y and y>z, <i>fish & chips</i>"},
+};
+
+// Each keeps the words and marks of kLookalikes, and the position. Sub Station Alpha is tested
+// on its own.
+constexpr TextView kTextFormats[] = {u"Avid Caption",
+                                     u"QuickTime text",
+                                     u"Scenarist",
+                                     u"SoftNi sub",
+                                     u"Sony DVDArchitect",
+                                     u"Sony DVD Exp dur",
+                                     u"Sony DVD line/dur",
+                                     u"Sony DVD Tabs",
+                                     u"Swift V2",
+                                     u"Csv",
+                                     u"Csv2",
+                                     u"Csv3",
+                                     u"JSON",
+                                     u"JSON Type 2",
+                                     u"JSON Type 3",
+                                     u"JSON Type 4",
+                                     u"SAMI",
+                                     u"SAMI modern",
+                                     u"SubRip",
+                                     u"WebVTT",
+                                     u"WebVTT-webvtt",
+                                     u"YouTube sbv",
+                                     u"YouTube Transcript"};
+
+TEST(TextFormats, KeepWhatLooksLikeMarkupThroughTheRoundTrip) {
+  for (const TextView name : kTextFormats) {
+    SCOPED_TRACE(wideToString(name));
+    const FormatLimits& limits = *std::ranges::find(kFormatLimits, name, &FormatLimits::Name);
+    const ScratchFolder folder;
+    const WideString file = Convert(folder.Write("film.srt", Write<SubRip>(kLookalikes)), name, {});
+    const Cues back = Read<SubRip>(krOSReadFile(Convert(file, u"SubRip", {})).value());
+    ASSERT_EQ(back.size(), kLookalikes.size()) << testing::PrintToString(back);
+    for (std::size_t i = 0; i < back.size(); ++i) {
+      WideString expected = kLookalikes[i].Text;
+      if ((limits.Loses & kItalics) != 0) expected = Utility::StripFormattingTags(expected);
+      EXPECT_EQ(krStr_wchar_to_UTF8(back[i].Text), krStr_wchar_to_UTF8(expected));
+    }
+  }
+}
+
 TEST(Registry, EveryWritableFormatMakesTheRoundTrip) {
   for (const auto& format : SubtitleFormat::CreateAll()) {
     EXPECT_EQ(std::ranges::count(kFormatLimits, format->Name(), &FormatLimits::Name),
