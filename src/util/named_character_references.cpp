@@ -583,6 +583,9 @@ constexpr TextView kLegacyNames[] = {
 
 static_assert(std::ranges::is_sorted(kReferences, {}, &NamedCharacterReference::Name));
 static_assert(std::ranges::is_sorted(kLegacyNames));
+static_assert(std::ranges::all_of(kLegacyNames, [](TextView name) {
+  return std::ranges::binary_search(kReferences, name, {}, &NamedCharacterReference::Name);
+}));
 
 }  // namespace
 
