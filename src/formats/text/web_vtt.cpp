@@ -18,20 +18,21 @@ using namespace Utility;
 constexpr TextView kSignature = u"WEBVTT";
 constexpr TextView kArrow = u"-->";
 
-// The length of the time that the text begins with, written with or without hours; 0 when it
-// begins with none. Each field may carry a minus sign.
 struct TimeScan {
   std::size_t Length = 0;
   bool HasHours = false;
 };
 
+// Digits, perhaps after a minus sign; 0 when there are none.
 std::size_t SignedNumberLength(TextView text) {
   const std::size_t sign = text.starts_with(u'-') ? 1 : 0;
-  const std::size_t digits =
-      std::ranges::find_if_not(text.substr(sign), IsDigit) - text.begin() - sign;
-  return digits == 0 ? 0 : sign + digits;
+  const TextView digits = text.substr(sign);
+  const std::size_t count = std::ranges::find_if_not(digits, IsDigit) - digits.begin();
+  return count == 0 ? 0 : sign + count;
 }
 
+// The time that the text begins with, written with or without hours; a length of 0 when it begins
+// with none. Each field may carry a minus sign.
 TimeScan ScanTime(TextView text) {
   std::size_t at = 0;
   int colons = 0;
