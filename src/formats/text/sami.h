@@ -5,7 +5,9 @@
 namespace mivo {
 
 /// SAMI, with unquoted attributes and with its P and SYNC elements left open. A caption lasts
-/// until the next SYNC, and takes its colours from the style rule that its ID names.
+/// until the next SYNC, and takes its colours from the style rule that its ID names. Of a file in
+/// several languages, each a class with a "lang" in its style rule, the first that a caption names
+/// is read.
 class Sami : public SubtitleFormat {
  public:
   TextView Extension() const override { return u".smi"; }

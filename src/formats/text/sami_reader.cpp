@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "formats/text/sami.h"
 #include "formats/text/sami_caption.h"
@@ -53,24 +55,33 @@ Sami::ClassColors ReadRule(TextView rule) {
   return colors;
 }
 
-// The "#name {...}" rules after the rule for P, in a document in lower case. Rules of other
-// kinds, such as the language classes, may stand between them.
-ClassColorTable ReadClassColors(TextView document) {
+struct StyleSheet {
+  ClassColorTable Colors;
+  std::vector<TextView> Languages;  // the ".name {...}" rules that give a "lang"
+};
+
+// The rules after the rule for P, in a document in lower case: "#name {...}" gives colours, and
+// ".name {...}" with a "lang" property a language class.
+StyleSheet ReadStyleSheet(TextView document) {
   const std::size_t start = Find(document, u"<style");
   const std::size_t end = Find(document, u"</style>");
   if (start == 0 || end == kNotFound || end < start) return {};
   const TextView style = document.substr(start, end - start);
-  ClassColorTable table;
+  StyleSheet sheet;
   std::size_t close = Find(style, u'}', Find(style, u'{', Find(style, u'p')));
   for (std::size_t open = 0;
        close != kNotFound && (open = Find(style, u'{', close)) != kNotFound;) {
     const TextView selector = style.substr(close, open - close);
-    const std::size_t hash = selector.rfind(u'#');
     close = Find(style, u'}', open);
-    if (hash == kNotFound) continue;
-    table[TrimBothCopy(selector.substr(hash + 1))] = ReadRule(style.substr(open, close - open));
+    const TextView rule = style.substr(open, close - open);
+    if (const std::size_t hash = selector.rfind(u'#'); hash != kNotFound) {
+      sheet.Colors[TrimBothCopy(selector.substr(hash + 1))] = ReadRule(rule);
+    } else if (const std::size_t dot = selector.rfind(u'.');
+               dot != kNotFound && ContainsText(rule, u"lang")) {
+      sheet.Languages.push_back(TrimBothCopy(selector.substr(dot + 1)));
+    }
   }
-  return table;
+  return sheet;
 }
 
 // What stands between the first "=" and the first ">", without blanks and quotes around it.
@@ -92,7 +103,7 @@ class SamiReader {
   SamiReader(const InputFile& input, std::vector<Paragraph>& cues)
       : text_(JoinLines(input)),
         lower_(wStrToLower(text_)),
-        colors_(ReadClassColors(lower_)),
+        style_(ReadStyleSheet(lower_)),
         cues_(cues) {}
 
   void Read() {
@@ -103,6 +114,7 @@ class SamiReader {
       sync = FindSync(block);
       const TextView content = TextView(text_).substr(block, sync - block);
       const TextView className = ClassOf(content, TextView(lower_).substr(block, sync - block));
+      if (IsOtherLanguage(className)) continue;
       HandleStart(AttributeValue(TextView(text_).substr(key, block - key)));
       HandleBlock(content, TextView(lower_).substr(block, sync - block), className);
     }
@@ -137,6 +149,16 @@ class SamiReader {
     return TrimBothCopy(TrimBothCopy(name, u'\''), u'"');
   }
 
+  // A file of several languages gives each a class, which its style rules declare. The first
+  // that a caption names is the one read; the SYNC elements of the others neither start nor end
+  // a caption.
+  bool IsOtherLanguage(TextView className) {
+    const auto isClass = [className](TextView name) { return EqualsNoCase(name, className); };
+    if (className.empty() || std::ranges::none_of(style_.Languages, isClass)) return false;
+    if (language_.empty()) language_ = className;
+    return !EqualsNoCase(className, language_);
+  }
+
   void HandleBlock(TextView block, TextView lowerBlock, TextView className) {
     pending_.Text = SamiCaptionText(block);
     if (!className.empty()) pending_.StyleName = className;
@@ -147,7 +169,7 @@ class SamiReader {
 
   void ApplyColors(TextView id) {
     if (id.empty()) return;
-    const Sami::ClassColors& colors = colors_[id];
+    const Sami::ClassColors& colors = style_.Colors[id];
     pending_.FontColor = colors.Foreground;
     pending_.BackgroundColor = colors.Background;
   }
@@ -167,8 +189,9 @@ class SamiReader {
 
   const WideString text_;
   const WideString lower_;
-  ClassColorTable colors_;
+  StyleSheet style_;
   std::vector<Paragraph>& cues_;
+  TextView language_;  // the class of the first caption that names one
   Paragraph pending_;  // an element without text hands its start, class and colours to the next
 };
 

@@ -102,6 +102,24 @@ TEST(Sami, KeepsTheCommonMarkupAndTheWordsOfOtherTags) {
   }
 }
 
+TEST(Sami, ReadsTheLanguageOfTheFirstClassOnly) {
+  const std::string style =
+      "<SAMI><STYLE>P {} .FRCC {Name: French; lang: fr-FR;} .ENCC {lang: en-US;} .X {}</STYLE>";
+  const std::string body =
+      "<SYNC Start=1000><P Class=ENCC>Hello<SYNC Start=1000><P Class=FRCC>Bonjour"
+      "<SYNC Start=2000><P Class=FRCC>&nbsp;<SYNC Start=2500><P Class=encc>&nbsp;"
+      "<SYNC Start=3000><P>Both<SYNC Start=3500><P Class=X>Other"
+      "<SYNC Start=4000><P Class=FRCC>Fin<SYNC Start=5000><P Class=ENCC>&nbsp;";
+  EXPECT_EQ(Read<Sami>(style + body),
+            (Cues{{1000, 2500, u"Hello"}, {3000, 3500, u"Both"}, {3500, 5000, u"Other"}}));
+  // Without rules that declare them, classes are no languages.
+  EXPECT_EQ(Read<Sami>(body), (Cues{{1000, 1000, u"Hello"},
+                                    {1000, 2000, u"Bonjour"},
+                                    {3000, 3500, u"Both"},
+                                    {3500, 4000, u"Other"},
+                                    {4000, 5000, u"Fin"}}));
+}
+
 TEST(Sami, EscapesWhatItsReaderWouldTakeForMarkup) {
   const Cues cues = {{0, 1000, u"Tom &amp; Jerry: 1 < 2 & <i>3 > 2</i>\nnext\rlast"}};
   EXPECT_EQ(Body(Write<Sami>(cues)),
