@@ -102,7 +102,7 @@ WideString StripFormattingTags(TextView text) {
   return EraseNamedTags(text, {TagNameI, TagNameB, TagNameU, TagNameP, TagNameFont});
 }
 
-WideString EraseBraceBlocks(WideString text, TextView opening) {
+WideString EraseRunsToNextBrace(WideString text, TextView opening) {
   if (!ContainsText(text, opening)) return text;
   WideString result;
   for (TextView rest = text;;) {
@@ -114,7 +114,7 @@ WideString EraseBraceBlocks(WideString text, TextView opening) {
   }
 }
 
-WideString LiftBraceBlocks(TextView text, std::vector<TextView>* contents) {
+WideString LiftBlocksUntilStrayBrace(TextView text, std::vector<TextView>* contents) {
   WideString result;
   for (std::size_t open = 0; (open = Find(text, u'{')) != kNotFound;) {
     const std::size_t close = Find(text, u'}');
@@ -128,7 +128,7 @@ WideString LiftBraceBlocks(TextView text, std::vector<TextView>* contents) {
 }
 
 WideString StripFormattingAndBraces(TextView text) {
-  return EraseBraceBlocks(StripFormattingTags(text));
+  return EraseRunsToNextBrace(StripFormattingTags(text));
 }
 
 }  // namespace mivo::Utility

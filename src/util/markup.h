@@ -43,12 +43,15 @@ WideString EraseNamedTags(TextView text, std::initializer_list<TextView> names);
 /// The text without its i, b, u, p and font tags.
 WideString StripFormattingTags(TextView text);
 
-/// The text without any run from `opening` to the next "}".
-WideString EraseBraceBlocks(WideString text, TextView opening = u"{");
+/// The text without each run from `opening` to the next "}", wherever the braces stand: "a}b{c}"
+/// gives "a}b", and "{x{y}z}" gives "z}". An `opening` with no "}" after it stays, and so does all
+/// that follows it.
+WideString EraseRunsToNextBrace(WideString text, TextView opening = u"{");
 
-/// The text without its brace blocks, whose contents are appended to `contents` if that is given.
-/// An unclosed "{" is text, and so are all braces from a stray "}" on.
-WideString LiftBraceBlocks(TextView text, std::vector<TextView>* contents = nullptr);
+/// The text without its brace blocks, as long as the braces pair up: from the first "}" that
+/// closes no block on, all is text, and so is an unclosed "{". The blocks' contents are appended to
+/// `contents` if that is given.
+WideString LiftBlocksUntilStrayBrace(TextView text, std::vector<TextView>* contents = nullptr);
 
 WideString StripFormattingAndBraces(TextView text);
 

@@ -23,7 +23,7 @@ const Cues kFilm = {
 
 // The text as it is compared: without position tags, and without what the format loses.
 std::string Comparable(TextView text, unsigned loses) {
-  WideString kept = Utility::EraseBraceBlocks(WideString(text));
+  WideString kept = Utility::EraseRunsToNextBrace(WideString(text));
   if ((loses & kItalics) != 0) kept = Utility::StripFormattingTags(kept);
   if ((loses & kPartialItalics) != 0 && !kept.starts_with(u"<i>")) {
     kept = Utility::StripFormattingTags(kept);

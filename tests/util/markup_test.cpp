@@ -36,6 +36,13 @@ TEST(Markup, BraceBlocksEndAtTheFirstCloser) {
   for (const auto& [text, plain] : cases) EXPECT_EQ(StripFormattingAndBraces(text), plain);
 }
 
+TEST(Markup, OnlyOneBraceRemoverStopsAtAStrayCloser) {
+  EXPECT_EQ(EraseRunsToNextBrace(u"a}b{c}d{\\e}{f", u"{\\"), u"a}b{c}d{f");
+  std::vector<TextView> contents;
+  EXPECT_EQ(LiftBlocksUntilStrayBrace(u"{x}a{y}b}{z}{", &contents), u"ab}{z}{");
+  EXPECT_EQ(contents, (std::vector<TextView>{u"x", u"y"}));
+}
+
 TEST(ItalicRepair, BalancesTheUsualSlips) {
   const TextCase cases[] = {
       {u"< I>a< / i >", u"<i>a</i>"},

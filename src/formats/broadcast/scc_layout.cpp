@@ -61,7 +61,7 @@ WideString CutText(TextView text) {
 }  // namespace
 
 WideString KeepOnlyItalics(TextView text) {
-  WideString kept = EraseBraceBlocks(WideString(text), u"{\\");
+  WideString kept = EraseRunsToNextBrace(WideString(text), u"{\\");
   if (!ContainsChar(kept, u'<')) return kept;
   return RespellItalicTags(EraseNamedTags(kept, {TagNameB, TagNameU, TagNameP, TagNameFont}));
 }

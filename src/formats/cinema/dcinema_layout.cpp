@@ -54,7 +54,7 @@ std::vector<DCinemaSpan> JoinRuns(const StyledLine& runs, DCinemaLayout::FontTag
 
 DCinemaLayout::DCinemaLayout(TextView cueText, const MIVOSettings& settings, FontTags fontTags) {
   constexpr double kPointsPerPercent = 7.4;
-  const WideString text = EraseNamedTags(LiftBraceBlocks(cueText), {TagNameP});
+  const WideString text = EraseNamedTags(LiftBlocksUntilStrayBrace(cueText), {TagNameP});
   const std::vector<StyledLine> lines = SplitStyledLines(text);
   const PositionTag position = PositionOf(cueText);
   const auto height =

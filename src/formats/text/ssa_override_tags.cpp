@@ -81,7 +81,7 @@ TextView AlignmentOf(TextView block) {
 
 WideString WithOnlyAlignment(TextView text) {
   std::vector<TextView> blocks;
-  const WideString plain = LiftBraceBlocks(text, &blocks);
+  const WideString plain = LiftBlocksUntilStrayBrace(text, &blocks);
   TextView alignment;
   for (const TextView block : blocks) {
     if (const TextView found = AlignmentOf(block); !found.empty()) alignment = found;
