@@ -17,6 +17,21 @@ constexpr TextView kEventsSection = u"[events]";
 constexpr TextView kTtmlNamespace = u"http://www.w3.org/ns/ttml";
 constexpr int kMsPerHundredth = 10;
 
+// The milliseconds of the digits after a decimal point, which may have a sign of their own, as the
+// writer gives each field of a time before zero.
+std::int64_t FractionMs(TextView text) {
+  constexpr std::size_t kMsDigits = 3;
+  text = TrimLeftCopy(text);
+  const bool negative = RemovePrefix(text, u"-");
+  std::int64_t ms = 0;
+  bool inDigits = true;
+  for (std::size_t i = 0; i < kMsDigits; ++i) {
+    inDigits = inDigits && i < text.size() && IsDigit(text[i]);
+    ms = ms * 10 + (inDigits ? text[i] - u'0' : 0);
+  }
+  return negative ? -ms : ms;
+}
+
 // Reads the lines of the events section.
 class EventReader {
  public:
@@ -161,17 +176,17 @@ void SubStationAlpha::Parse(Subtitle& subtitle, const InputFile& input) {
 }
 
 std::optional<TimeCode> SubStationAlpha::ReadTimeCode(TextView text) {
-  std::array<std::int64_t, 4> parts = {};
+  std::array<std::int64_t, 3> fields = {};
   const auto isSeparator = [](char16_t unit) { return unit == u':' || unit == u'.'; };
-  for (std::size_t i = 0; i < parts.size(); ++i) {
+  for (std::size_t i = 0; i <= fields.size(); ++i) {
     if (i > 0) {
       const auto* separator = std::ranges::find_if(text, isSeparator);
       if (separator == text.end()) return std::nullopt;
       text = {separator + 1, text.end()};
     }
-    parts[i] = wideToInt(text);
+    if (i < fields.size()) fields[i] = wideToInt(text);
   }
-  return ClockTime{parts[0], parts[1], parts[2], parts[3] * kMsPerHundredth}.ToTimeCode();
+  return ClockTime{fields[0], fields[1], fields[2], FractionMs(text)}.ToTimeCode();
 }
 
 WideString SubStationAlpha::Write(const Subtitle& subtitle, TextView title) {

@@ -17,7 +17,7 @@ class SubStationAlpha : public SubtitleFormat {
   void Parse(Subtitle& subtitle, const InputFile& input) override;
   bool SupportsStyles() const override { return true; }
 
-  /// The time of "H:MM:SS.hh". The last part counts hundredths, however many digits it has.
+  /// The time of "H:MM:SS.hh". The fraction is a decimal one: ".5" is half a second, as is ".500".
   static std::optional<TimeCode> ReadTimeCode(TextView text);
 
   // Event texts (ssa_override_tags.cpp). Blocks and tags that are not named here pass through.

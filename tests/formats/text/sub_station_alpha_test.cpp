@@ -44,7 +44,7 @@ TEST(SubStationAlpha, ReadsEventsAndKeepsTheHeader) {
   EXPECT_EQ(subtitle.HeaderText,
             u"[Script Info]\nDialogue: 0,0:00:00.00,0:00:01.00,,,,,,,early\n [EVENTS] \n");
   ASSERT_EQ(CuesOf(subtitle),
-            (Cues{{1000, 2500, u"Hello, world,"}, {1050, 2160000000, u"<i>a\r\nb</i>"}}));
+            (Cues{{1000, 2500, u"Hello, world,"}, {1500, 2160000000, u"<i>a\r\nb</i>"}}));
   const auto details = [&subtitle](int i) {
     const Paragraph& cue = subtitle.Paragraphs[i];
     return std::tuple(cue.Number, cue.Layer, cue.StyleName, cue.SpeakerName, cue.Effect,
@@ -171,6 +171,16 @@ TEST(SubStationAlpha, StripsAllBlocksButTheLastAlignment) {
     Ssa().StripNativeMarkup(subtitle);
     EXPECT_EQ(subtitle.Paragraphs[0].Text, stripped);
   }
+}
+
+TEST(SubStationAlpha, ReadsTheFractionOfATimeAsDecimals) {
+  const std::pair<WideString, double> cases[] = {
+      {u"0:00:01.50", 1500}, {u"0:00:01.500", 1500},     {u"0:00:01.5", 1500},
+      {u"0:00:01.05", 1050}, {u"1:02:03.4567", 3723456}, {u"0:00:-1.-50", -1500}};
+  for (const auto& [text, ms] : cases) {
+    EXPECT_EQ(Ssa::ReadTimeCode(text).value().Milliseconds, ms) << wideToString(text);
+  }
+  EXPECT_FALSE(Ssa::ReadTimeCode(u"0:00:01"));
 }
 
 }  // namespace
