@@ -14,6 +14,9 @@ namespace {
 using namespace Utility;
 
 constexpr TextView kEventsSection = u"[events]";
+
+// Events that show no text: a picture, a sound, a film or a command of the player.
+constexpr TextView kEventsWithoutText[] = {u"picture:", u"sound:", u"movie:", u"command:"};
 constexpr TextView kTtmlNamespace = u"http://www.w3.org/ns/ttml";
 constexpr int kMsPerHundredth = 10;
 
@@ -40,7 +43,10 @@ class EventReader {
   // Gives false for a line that makes no sense.
   bool Read(TextView line) {
     const TextView trimmed = TrimBothCopy(line);
-    if (trimmed.empty() || trimmed.starts_with(u';') || EqualsNoCase(trimmed, kEventsSection)) {
+    if (trimmed.empty() || trimmed.starts_with(u';') || EqualsNoCase(trimmed, kEventsSection) ||
+        std::ranges::any_of(kEventsWithoutText, [trimmed](TextView kind) {
+          return StartsWithText(trimmed, kind, Case::Ignored);
+        })) {
       return true;
     }
     // The speaker's column never moves.
@@ -115,6 +121,10 @@ class EventReader {
   bool textIsLast_ = true;  // then no other column can lie among the commas of the text
 };
 
+bool IsSectionLine(TextView trimmed) {
+  return trimmed.starts_with(u'[') && trimmed.ends_with(u']');
+}
+
 // An XML document that is kept as a header may mention the section in a cue.
 bool IsVersion4Header(TextView header) {
   return EndsWithText(TrimRightCopy(header), kEventsSection, Case::Ignored) &&
@@ -163,13 +173,16 @@ bool SubStationAlpha::Detect(const InputFile& input) {
 void SubStationAlpha::Parse(Subtitle& subtitle, const InputFile& input) {
   ParseErrorCount = 0;
   EventReader events(subtitle.Paragraphs);
+  bool inHeader = true;
   bool inEvents = false;
   for (const TextView line : input.Lines()) {
+    const TextView trimmed = TrimBothCopy(line);
+    // Fonts and pictures may follow the events, each in a section of its own.
+    if (IsSectionLine(trimmed)) inEvents = EqualsNoCase(trimmed, kEventsSection);
+    if (inHeader && !line.empty()) Append(subtitle.HeaderText, line, u'\n');
     if (inEvents) {
+      inHeader = false;
       if (!events.Read(line)) ++ParseErrorCount;
-    } else if (!line.empty()) {
-      Append(subtitle.HeaderText, line, u'\n');
-      inEvents = EqualsNoCase(TrimBothCopy(line), kEventsSection);
     }
   }
   subtitle.NumberFrom(1);

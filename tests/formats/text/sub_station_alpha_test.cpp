@@ -54,6 +54,22 @@ TEST(SubStationAlpha, ReadsEventsAndKeepsTheHeader) {
   EXPECT_EQ(details(1), std::tuple(2, 0, u"", u"", u"", true));
 }
 
+TEST(SubStationAlpha, EndsTheEventsAtAnySectionAndShowsOnlyDialogue) {
+  const auto [cues, errors] = CuesAndErrors<Ssa>(
+      "[Events]\n"
+      "Dialogue: 0,0:00:01.00,0:00:02.00,,,0,0,0,,a\n"
+      "Sound: 0,0:00:01.00,0:00:02.00,,,0,0,0,,bell.wav\n"
+      "Movie: 0,0:00:01.00,0:00:02.00,,,,,,,x.avi\n"
+      "Command: 0,0:00:01.00,0:00:02.00,,,,,,,SSA:Pause\n"
+      "[Fonts]\n"
+      "fontname: a.ttf\n"
+      "!Pa;2+E]CO8=!\n"
+      "[Events]\n"
+      "Dialogue: 0,0:00:03.00,0:00:04.00,,,,,,,b");
+  EXPECT_EQ(cues, (Cues{{1000, 2000, u"a"}, {3000, 4000, u"b"}}));
+  EXPECT_EQ(errors, 0);
+}
+
 TEST(SubStationAlpha, FollowsTheFormatLine) {
   const std::pair<std::string, WideString> cases[] = {
       {"Format:End,Start,Text\nDialogue:10:00:02.00,0:00:01.00,a,b,c,d,e,f,g,h",
