@@ -51,6 +51,10 @@ WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, dou
   } else if (!subtitle.LoadedAsFrames) {
     SetFrameNumbers(subtitle.Paragraphs, frameRate);
   }
+  // A reader keeps what only its own format can show, for a writer of that format.
+  if (subtitle.LoadedFormat != nullptr && subtitle.LoadedFormat->Name() != format.Name()) {
+    subtitle.LoadedFormat->StripNativeMarkup(subtitle);
+  }
   for (Paragraph& cue : subtitle.Paragraphs) {
     Utility::NormalizeLineBreaks(cue.Text);
     Utility::HalveBlankLines(cue.Text);

@@ -9,7 +9,7 @@ namespace mivo {
 /// The writable format with that name, blanks and letter case aside; null when there is none.
 SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& formats);
 
-/// Readies the cues' times and line breaks for the format, and gives what it writes.
+/// Readies the cues' times, markup and line breaks for the format, and gives what it writes.
 WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, double frameRate);
 
 /// The bytes of the file, given what the format wrote.

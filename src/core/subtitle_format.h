@@ -38,7 +38,8 @@ class SubtitleFormat {
   /// its frame rate, goes into the current settings.
   virtual void Parse(Subtitle& subtitle, const InputFile& input) = 0;
 
-  /// Takes the markup that only this format knows out of the cue texts.
+  /// Takes what only this format can show out of the cues, markup and whole cues alike. The
+  /// conversion calls it on the format that read the subtitle, before a writer of another format.
   virtual void StripNativeMarkup(Subtitle& /*subtitle*/) const {}
 
   virtual std::vector<TextView> OtherExtensions() const { return {}; }

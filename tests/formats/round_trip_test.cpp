@@ -124,8 +124,7 @@ const Cues kLookalikes = {
     {5000, 6000, u"x<y and y>z, <i>fish & chips</i>"},
 };
 
-// Each keeps the words and marks of kLookalikes, and the position. Sub Station Alpha is tested
-// on its own.
+// Each keeps the words and marks of kLookalikes, and the position.
 constexpr TextView kTextFormats[] = {u"Avid Caption",
                                      u"QuickTime text",
                                      u"Scenarist",
@@ -145,6 +144,7 @@ constexpr TextView kTextFormats[] = {u"Avid Caption",
                                      u"SAMI",
                                      u"SAMI modern",
                                      u"SubRip",
+                                     u"Sub Station Alpha",
                                      u"WebVTT",
                                      u"WebVTT-webvtt",
                                      u"YouTube sbv",

@@ -1,3 +1,4 @@
+#include "formats/text/ssa_override_tags.h"
 #include "formats/text/ssa_style.h"
 #include "formats/text/sub_station_alpha.h"
 #include "platform/unicode.h"
@@ -8,10 +9,6 @@ namespace mivo {
 namespace {
 
 using namespace Utility;
-
-// From the number pad of version 4+ to the positions of version 4. All else is bottom centre.
-constexpr Replacement kAlignments[] = {{u"1", u"1"},  {u"3", u"3"}, {u"4", u"9"}, {u"5", u"10"},
-                                       {u"6", u"11"}, {u"7", u"5"}, {u"8", u"6"}, {u"9", u"7"}};
 
 // The fields from SecondaryColour to BorderStyle of a style that does not state its own.
 constexpr TextView kStockColorsAndBorder = u"65535,65535,-2147483640,-1,0,1";
@@ -48,8 +45,9 @@ WideString StockStyleLine(const SsaStyle& style) {
 }
 
 TextView Version4Alignment(TextView numberPad) {
-  const auto* row = std::ranges::find(kAlignments, numberPad, &Replacement::From);
-  return row == std::end(kAlignments) ? u"2" : row->To;
+  // All else is bottom centre.
+  const auto* row = std::ranges::find(kSsaAlignments, numberPad, &SsaAlignment::NumberPad);
+  return row == std::end(kSsaAlignments) ? u"2" : row->Version4;
 }
 
 WideString Attribute(const XmlElement& element, const char* name, const char* absent = "") {

@@ -1,126 +1,121 @@
-#include "formats/text/sub_station_alpha.h"
-#include "util/markup.h"
+#include "formats/text/ssa_override_tags.h"
+
+#include <algorithm>
+
+#include "platform/numbers.h"
 #include "util/text.h"
 
 namespace mivo {
 namespace {
 
 using namespace Utility;
+using enum SsaTagKind;
 
-struct Emphasis {
-  TextView Open;
-  TextView Close;
-  TextView On;
-  TextView Off;
-  TextView Reset;
+struct TagName {
+  TextView Name;
+  SsaTagKind Kind;
 };
 
-constexpr Emphasis kEmphases[] = {
-    {u"<i>", u"</i>", u"{\\i1}", u"{\\i0}", u"{\\i}"},
-    {u"<u>", u"</u>", u"{\\u1}", u"{\\u0}", u"{\\u}"},
-    {u"<b>", u"</b>", u"{\\b1}", u"{\\b0}", u"{\\b}"},
+// A name that begins another comes after it: "\an8" is no "\a" tag.
+constexpr TagName kTagNames[] = {
+    {u"i", kItalic},     {u"b", kBold},      {u"u", kUnderline}, {u"1c", kColor}, {u"c", kColor},
+    {u"an", kAlignment}, {u"a", kAlignment}, {u"p", kDrawing},   {u"r", kReset},
 };
 
-// The positions of version 4, by their places on the number pad where those differ.
-constexpr Replacement kLegacyAlignments[] = {
-    {u"a1", u"a1"},   {u"a3", u"a3"},  {u"a9", u"an4"}, {u"a10", u"an5"},
-    {u"a11", u"an6"}, {u"a5", u"an7"}, {u"a6", u"an8"}, {u"a7", u"an9"},
-};
+SsaTag MakeTag(SsaTagKind kind, TextView text) {
+  SsaTag tag;
+  tag.Kind = kind;
+  tag.Text = text;
+  return tag;
+}
 
-// A colour reset stays a block of its own, unless a new colour follows it.
-WideString MergeAdjacentBlocks(TextView text) {
-  constexpr TextView kColorReset = u"{\\c}";
-  WideString merged;
-  for (std::size_t reset = 0; (reset = Find(text, kColorReset)) != kNotFound;) {
-    AppendReplaced(merged, text.substr(0, reset), u"}{", u"");
-    text.remove_prefix(reset + kColorReset.size());
-    if (!text.starts_with(u"{\\c&")) merged += kColorReset;
+// "&HBBGGRR&" in hexadecimal; "&H" and "&" may be left out, and so may leading zeros.
+std::optional<SsaTag> ReadColor(SsaTag tag, TextView value) {
+  RemovePrefix(value, u"&");
+  if (!RemovePrefix(value, u"H")) RemovePrefix(value, u"h");
+  const std::size_t digits = std::ranges::find_if_not(value, IsHexDigit) - value.begin();
+  if (const TextView rest = value.substr(digits); !rest.empty() && rest != u"&")
+    return std::nullopt;
+  if (digits > 0) {
+    const std::uint32_t bgr = wideHexToUInt(value.substr(0, digits));
+    const auto channel = [bgr](int shift) { return static_cast<std::uint8_t>(bgr >> shift); };
+    tag.Colour = Color{.A = 0xFF, .R = channel(0), .G = channel(8), .B = channel(16)};
   }
-  AppendReplaced(merged, text, u"}{", u"");
-  return merged;
+  return tag;
 }
 
-// Whether italics are among the first tags that follow a colour's value.
-bool SetsItalic(TextView valueAndTags) {
-  constexpr std::size_t kMaxTags = 10;
-  const std::size_t firstTag = Find(valueAndTags, u'\\');
-  if (firstTag == 0 || firstTag == kNotFound) return false;
-  std::vector<TextView> tags = SplitAt(valueAndTags.substr(firstTag), u'\\', EmptyPieces::Drop);
-  tags.resize(kMaxTags);
-  return std::ranges::any_of(tags, [](TextView tag) { return tag.starts_with(u"i1"); });
+std::optional<SsaTag> ReadAlignment(SsaTag tag, TextView name, TextView value) {
+  if (name == u"an") {
+    if (value.size() != 1 || value[0] < u'1' || value[0] > u'9') return std::nullopt;
+    tag.Setting = value[0] - u'0';
+    return tag;
+  }
+  const auto* row = std::ranges::find(kSsaAlignments, value, &SsaAlignment::Version4);
+  if (row == std::end(kSsaAlignments)) return std::nullopt;
+  tag.Setting = row->NumberPad[0] - u'0';
+  return tag;
 }
 
-// Removes the first block that begins so, unless it is a reset. Gives whether it did.
-bool RemoveColorBlock(WideString& text, TextView opening) {
-  const std::size_t start = Find(text, opening);
-  const std::size_t end = Find(text, u'}', start);
-  if (end == kNotFound || end == start + opening.size()) return false;
-  const std::size_t value = start + opening.size() + 1;  // past its "&"
-  const bool italic = SetsItalic(TextView(text).substr(value, end - value));
-  text.replace(start, end + 1 - start, italic ? u"<i>" : u"");
-  return true;
-}
-
-void RemoveColorBlocks(WideString& text) {
-  constexpr int kMaxBlocksOfAKind = 10;
-  for (int pass = 0; pass < kMaxBlocksOfAKind; ++pass) {
-    const bool removedPlain = RemoveColorBlock(text, u"{\\c");
-    const bool removedNumbered = RemoveColorBlock(text, u"{\\1c");
-    if (!removedPlain && !removedNumbered) return;
+std::optional<SsaTag> ReadValue(SsaTag tag, TextView name, TextView value) {
+  switch (tag.Kind) {
+    case kItalic:
+    case kBold:
+    case kUnderline:
+      if (!value.empty() && value != u"0" && value != u"1") return std::nullopt;
+      tag.Setting = value == u"1" ? 1 : 0;
+      return tag;
+    case kColor:
+      return ReadColor(tag, value);
+    case kAlignment:
+      return ReadAlignment(tag, name, value);
+    case kDrawing:
+      if (!IsAllDigits(value)) return std::nullopt;
+      tag.Setting = wideToInt(value);
+      return tag;
+    default:
+      return tag;
   }
 }
 
-// The alignment tag that a block's contents begin with, such as "an8"; empty when there is none.
-TextView AlignmentOf(TextView block) {
-  if (!block.starts_with(u'\\')) return {};
-  const TextView tag = block.substr(1, Find(block, u'\\', 1) - 1);
-  if (tag.size() == 3 && tag >= u"an1" && tag <= u"an9") return tag;
-  const auto* legacy = std::ranges::find(kLegacyAlignments, tag, &Replacement::From);
-  return legacy == std::end(kLegacyAlignments) ? TextView() : legacy->To;
+SsaTag Classify(TextView text) {
+  const TextView body = TrimRightCopy(text.substr(1));
+  for (const TagName& row : kTagNames) {
+    if (!body.starts_with(row.Name)) continue;
+    if (auto read = ReadValue(MakeTag(row.Kind, text), row.Name, body.substr(row.Name.size()))) {
+      return *read;
+    }
+  }
+  return MakeTag(kOther, text);
 }
 
-WideString WithOnlyAlignment(TextView text) {
-  std::vector<TextView> blocks;
-  const WideString plain = LiftBlocksUntilStrayBrace(text, &blocks);
-  TextView alignment;
-  for (const TextView block : blocks) {
-    if (const TextView found = AlignmentOf(block); !found.empty()) alignment = found;
+// Where the tag at the front ends: at the next backslash outside parentheses.
+std::size_t TagLength(TextView contents) {
+  int depth = 0;
+  for (std::size_t at = 1; at < contents.size(); ++at) {
+    const char16_t unit = contents[at];
+    if (unit == u'(') {
+      ++depth;
+    } else if (unit == u')') {
+      depth = std::max(depth - 1, 0);
+    } else if (unit == u'\\' && depth == 0) {
+      return at;
+    }
   }
-  return alignment.empty() ? plain : Concat(u"{\\", alignment, u'}', plain);
+  return contents.size();
 }
 
 }  // namespace
 
-WideString SubStationAlpha::MarkupToOverrideTags(WideString text) {
-  ReplaceAllInPlace(text, CrLf, u"\\N");
-  if (ContainsChar(text, u'<')) {
-    for (const Emphasis& emphasis : kEmphases) {
-      ReplaceAllInPlace(text, emphasis.Open, emphasis.On);
-      ReplaceAllInPlace(text, emphasis.Close, emphasis.Off);
-    }
+std::optional<SsaTag> TakeSsaTag(TextView& contents) {
+  if (contents.empty()) return std::nullopt;
+  if (!contents.starts_with(u'\\')) {
+    const SsaTag note = MakeTag(kOther, contents.substr(0, Find(contents, u'\\')));
+    contents.remove_prefix(note.Text.size());
+    return note;
   }
-  if (ContainsText(text, u"}{")) return MergeAdjacentBlocks(text);
-  return text;
-}
-
-WideString SubStationAlpha::OverrideTagsToMarkup(WideString text) {
-  ReplaceAllInPlace(text, u"\\N", CrLf);
-  ReplaceAllInPlace(text, u"\\n", CrLf);
-  if (!ContainsChar(text, u'{') && !ContainsChar(text, u'<')) return text;
-  RemoveColorBlocks(text);
-  for (const Emphasis& emphasis : kEmphases) {
-    ReplaceAllInPlace(text, emphasis.On, emphasis.Open);
-    ReplaceAllInPlace(text, emphasis.Off, emphasis.Close);
-    ReplaceAllInPlace(text, emphasis.Reset, emphasis.Close);
-    if (CountSubstring(text, emphasis.Close) < CountSubstring(text, emphasis.Open)) {
-      text += emphasis.Close;
-    }
-  }
-  return text;
-}
-
-void SubStationAlpha::StripNativeMarkup(Subtitle& subtitle) const {
-  for (Paragraph& cue : subtitle.Paragraphs) cue.Text = WithOnlyAlignment(cue.Text);
+  const TextView text = contents.substr(0, TagLength(contents));
+  contents.remove_prefix(text.size());
+  return Classify(text);
 }
 
 }  // namespace mivo

@@ -20,15 +20,19 @@ class SubStationAlpha : public SubtitleFormat {
   /// The time of "H:MM:SS.hh". The fraction is a decimal one: ".5" is half a second, as is ".500".
   static std::optional<TimeCode> ReadTimeCode(TextView text);
 
-  // Event texts (ssa_override_tags.cpp). Blocks and tags that are not named here pass through.
+  // Event texts (ssa_markup_reader.cpp, ssa_markup_writer.cpp, ssa_native_markup.cpp).
 
-  /// Line breaks become "\N", and <i>, <u> and <b> become override blocks. Adjacent blocks merge.
-  static WideString MarkupToOverrideTags(WideString text);
+  /// Line breaks become "\N", and <i>, <b>, <u> and the colours of <font> tags become override
+  /// tags. Blocks that stand together merge into one.
+  static WideString MarkupToOverrideTags(TextView text);
 
-  /// The reverse, for blocks of one tag. Colour blocks are dropped, and an open tag is closed.
-  static WideString OverrideTagsToMarkup(WideString text);
+  /// The reverse, tag by tag. The tags that the markup lacks, "\h" and drawings stay as they are,
+  /// so that a script that is read and written again keeps them. Tags that are open at the end
+  /// are closed.
+  static WideString OverrideTagsToMarkup(TextView text);
 
-  /// Removes every override block, but keeps the last alignment at the front.
+  /// Leaves what a reader of another format can show: no Comment events, no blocks but a leading
+  /// position, no drawings, and blanks for "\h". An event that shows nothing then is dropped.
   void StripNativeMarkup(Subtitle& subtitle) const override;
 
   // Headers (ssa_header.cpp). Each ends with kEventsFormatLine, without a line break.

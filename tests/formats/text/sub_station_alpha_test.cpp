@@ -1,6 +1,7 @@
 #include "formats/text/sub_station_alpha.h"
 
 #include "support/formats.h"
+#include "support/scratch_folder.h"
 
 namespace mivo::test {
 namespace {
@@ -150,42 +151,53 @@ TEST(SubStationAlpha, WritesTheDefaultHeaderWhenNoStyleConverts) {
   }
 }
 
-TEST(SubStationAlpha, TurnsMarkupIntoOverrideTags) {
-  for (const auto& [markup, tags] :
-       Rewrites{{u"<i><b>x</b></i> <u>y</u>", uR"({\i1\b1}x{\b0\i0} {\u1}y{\u0})"},
-                {u"<I>x</I>\n<font>y</font>", u"<I>x</I>\n<font>y</font>"},
-                {uR"({\b1}{\c}{\i1}x)", uR"({\b1}{\c}{\i1}x)"},
-                {uR"({\c}{\c&H0000FF&}x)", uR"({\c&H0000FF&}x)"},
-                {u"a}{b @___@@", u"ab @___@@"}}) {
+// Markup and the event text that the writer makes of it, which reads back to the same markup.
+TEST(SubStationAlpha, WritesMarkupAsOverrideTagsThatReadBack) {
+  for (const auto& [markup, tags] : Rewrites{
+           {u"{\\an8}<i>Top</i>", uR"({\an8\i1}Top{\i0})"},
+           {u"<i><b>Both</b></i> <u>under</u>", uR"({\i1\b1}Both{\b0\i0} {\u1}under{\u0})"},
+           {u"Line one\r\nLine two", uR"(Line one\NLine two)"},
+           {u"<font color=\"#FF0000\">red</font> plain", uR"({\c&H0000FF&}red{\c} plain)"},
+           {u"{\\an1}{\\pos(10,20)\\fad(100,200)}<b>x</b>{\\k20}y",
+            uR"({\an1\pos(10,20)\fad(100,200)\b1}x{\b0\k20}y)"},
+           {u"{\\i0}Not in <i>italics{\\i1}</i>", uR"({\i0}Not in {\i1}italics{\i1\i0})"},
+           {u"1 < 2 & 3 > 2, a}{b, {\\fs20", uR"(1 < 2 & 3 > 2, a}{b, {\fs20)"},
+       }) {
+    EXPECT_EQ(Ssa::MarkupToOverrideTags(markup), tags);
+    EXPECT_EQ(Ssa::OverrideTagsToMarkup(tags), markup);
+  }
+}
+
+// Also what the reader would not give: those blocks would have been one.
+TEST(SubStationAlpha, WritesColoursAndDropsOtherFontTags) {
+  for (const auto& [markup, tags] : Rewrites{
+           {u"<font color=\"red\">a <FONT COLOR='#0000ff'>b</FONT> c</font>",
+            uR"({\c&H0000FF&}a {\c&HFF0000&}b{\c&H0000FF&} c{\c})"},
+           {u"<font face=\"Arial\" size=\"9\">a</font><font color=\"#nothing\">b</font>", u"ab"},
+           {u"<I>x</I></font>", uR"({\i1}x{\i0})"},
+           {u"{a note}{\\fs20}x{\\fs20}{a note}", uR"({a note\fs20}x{\fs20}{a note})"},
+       }) {
     EXPECT_EQ(Ssa::MarkupToOverrideTags(markup), tags);
   }
 }
 
-TEST(SubStationAlpha, TurnsOverrideTagsIntoMarkup) {
-  WideString elevenColors;
-  for (int i = 0; i < 11; ++i) elevenColors += uR"({\c&H1&})";
-  for (const auto& [tags, markup] :
-       Rewrites{{uR"(a\Nb\nc)", u"a\r\nb\r\nc"},
-                {uR"({\i1}a{\i1}b{\i1}c{\i0})", u"<i>a<i>b<i>c</i></i>"},
-                {uR"({\b1}a{\b}{\u1}b)", u"<b>a</b><u>b</u>"},
-                {uR"({\c&H0000FF&\\fs20\i1}x)", u"<i>x</i>"},
-                {uR"({\c\i1}a{\1c&HFF&\fs20}b{\clip(0,0,9,9)}c{\cx})", u"abc"},
-                {elevenColors, uR"({\c&H1&})"}}) {
-    EXPECT_EQ(Ssa::OverrideTagsToMarkup(tags), markup);
-  }
-  for (const WideString kept : {uR"({\i1\b1}{\an8}x)", uR"({\c}{\c&HFF&}x)", uR"({\c&HFF&x)"}) {
-    EXPECT_EQ(Ssa::OverrideTagsToMarkup(kept), kept);
-  }
-}
-
-TEST(SubStationAlpha, StripsAllBlocksButTheLastAlignment) {
-  for (const auto& [text, stripped] :
-       Rewrites{{uR"(a{\an8}b{\a10\fs9}c{\a2}{\fs9\an1})", uR"({\an5}abc)"},
-                {uR"({\a3}a{\an10}{})", uR"({\a3}a)"},
-                {uR"({\i1}a}{\an8}b)", uR"(a}{\an8}b)"}}) {
-    Subtitle subtitle = MakeSubtitle({{0, 1, text}});
-    Ssa().StripNativeMarkup(subtitle);
-    EXPECT_EQ(subtitle.Paragraphs[0].Text, stripped);
+// As the ASS tags are defined: each tag of a block counts, and what only looks like a tag is none.
+TEST(SubStationAlpha, ReadsOverrideTagsOneByOne) {
+  for (const auto& [tags, markup] : Rewrites{
+           {uR"({\i1\b1}Both{\b0\i0})", u"<i><b>Both</b></i>"},
+           {uR"(a\Nb\nc\hd)", u"a\r\nb\r\nc\\hd"},
+           {uR"({\b1}a{\b}{\u1}b)", u"<b>a</b><u>b</u>"},
+           {uR"({\i1}a{\r}b)", u"<i>a</i>{\\r}b"},
+           {uR"(x{\a6}y{\an2})", u"{\\an8}xy{\\an2}"},
+           {uR"({\1c&HFF0000&}a{\c&H00ff00&}b{\c}c)",
+            u"<font color=\"#0000FF\">a</font><font color=\"#00FF00\">b</font>c"},
+           {uR"({\c&HFF&\i1}x)", u"<font color=\"#FF0000\"><i>x</i></font>"},
+           {uR"({\c}{\3c&HFF&}x)", uR"({\c}{\3c&HFF&}x)"},
+           {uR"({\iclip(0,0,9,9)\bord2\be1\shad3\i2\c&Hzz&\an0\pos(1,2)\p1a}x)",
+            uR"({\iclip(0,0,9,9)\bord2\be1\shad3\i2\c&Hzz&\an0\pos(1,2)\p1a}x)"},
+           {uR"({\t(0,500,\i1\c&HFF&)}x{\fs20)", uR"({\t(0,500,\i1\c&HFF&)}x{\fs20)"},
+       }) {
+    EXPECT_EQ(Ssa::OverrideTagsToMarkup(tags), markup) << wideToString(tags);
   }
 }
 
@@ -197,6 +209,61 @@ TEST(SubStationAlpha, ReadsTheFractionOfATimeAsDecimals) {
     EXPECT_EQ(Ssa::ReadTimeCode(text).value().Milliseconds, ms) << wideToString(text);
   }
   EXPECT_FALSE(Ssa::ReadTimeCode(u"0:00:01"));
+}
+
+// What other formats show of a script, as version 4+ renderers show it.
+class SsaToOtherFormats : public testing::Test {
+ protected:
+  std::string Convert(TextView formatName, std::string_view outputName) {
+    EXPECT_EQ(mivoConvertCC(input, WideString(formatName), folder.Path("out")), kConverted);
+    return folder.Read(outputName);
+  }
+
+  ScratchFolder folder;
+  WideString input = folder.Write(
+      "in.ssa",
+      "[Script Info]\nScriptType: v4.00+\n\n[Events]\n"
+      "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n"
+      R"(Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,{\pos(10,20)\fad(100,200)}Fading{\fs30} big\hword)"
+      "\n"
+      R"(Comment: 0,0:00:02.00,0:00:03.00,Default,,0,0,0,,Cut this line)"
+      "\nPicture: 0,0:00:02.00,0:00:03.00,Default,,0,0,0,,logo.bmp\n"
+      R"(Dialogue: 0,0:00:03.00,0:00:04.00,Default,,0,0,0,,Type with draw{\p1}m 5 0 l 5 10 l 15 -10 l 15 0{\p0}ing)"
+      "\n"
+      R"(Dialogue: 0,0:00:04.00,0:00:05.00,Default,,0,0,0,,{\pos(363,213)\an7\p1}m 0 0 l -82 166 11 259 213 232)"
+      "\n"
+      R"(Dialogue: 0,0:00:05.00,0:00:06.500,Default,,0,0,0,,{\an8\k20}Ka{\k30}ra{\k40}o{\i1}ke)"
+      "\n\n[Fonts]\nfontname: film_0.ttf\n!Pa;2+E]CO8=!\n\n[Graphics]\nfilename: logo.bmp\n");
+};
+
+TEST_F(SsaToOtherFormats, SubRipShowsOnlyTheWords) {
+  EXPECT_EQ(Convert(u"SubRip", "out.srt"),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\nFading big word\r\n\r\n"
+            "2\r\n00:00:03,000 --> 00:00:04,000\r\nType with drawing\r\n\r\n"
+            "3\r\n00:00:05,000 --> 00:00:06,500\r\n{\\an8}Karao<i>ke</i>\r\n\r\n");
+}
+
+TEST_F(SsaToOtherFormats, XmlShowsNoDrawing) {
+  const std::string xml = Convert(u"Timed Text 1.0", "out.xml");
+  EXPECT_NE(xml.find(">Type with drawing<"), std::string::npos) << xml;
+  for (const char* hidden : {"m 5 0", "m 0 0", "Cut", "pos(", "fs30", "\\h", "\\k"}) {
+    EXPECT_EQ(xml.find(hidden), std::string::npos) << hidden;
+  }
+}
+
+TEST_F(SsaToOtherFormats, SubStationAlphaKeepsItAll) {
+  const std::string script = Convert(u"Sub Station Alpha", "out.ssa");
+  const std::string event = "0000,0000,0000,!Effect,";
+  for (const std::string& kept :
+       {"Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,NTP," + event +
+            R"({\pos(10,20)\fad(100,200)}Fading{\fs30} big\hword)",
+        "Comment: Marked=0,0:00:02.00,0:00:03.00,Default,NTP," + event + "Cut this line",
+        event + R"(Type with draw{\p1}m 5 0 l 5 10 l 15 -10 l 15 0{\p0}ing)",
+        event + R"({\an7\pos(363,213)\p1}m 0 0 l -82 166 11 259 213 232)",
+        event + R"({\an8\k20}Ka{\k30}ra{\k40}o{\i1}ke{\i0})"}) {
+    EXPECT_NE(script.find(kept), std::string::npos) << kept << "\n" << script;
+  }
+  EXPECT_EQ(script.find("logo"), std::string::npos);
 }
 
 }  // namespace
