@@ -34,8 +34,9 @@ std::optional<SsaTag> ReadColor(SsaTag tag, TextView value) {
   RemovePrefix(value, u"&");
   if (!RemovePrefix(value, u"H")) RemovePrefix(value, u"h");
   const std::size_t digits = std::ranges::find_if_not(value, IsHexDigit) - value.begin();
-  if (const TextView rest = value.substr(digits); !rest.empty() && rest != u"&")
+  if (const TextView rest = value.substr(digits); !rest.empty() && rest != u"&") {
     return std::nullopt;
+  }
   if (digits > 0) {
     const std::uint32_t bgr = wideHexToUInt(value.substr(0, digits));
     const auto channel = [bgr](int shift) { return static_cast<std::uint8_t>(bgr >> shift); };
