@@ -57,21 +57,26 @@ class EventTextWriter {
     } else if (!EqualsNoCase(tag.Name, TagNameFont)) {
       WriteWords(text.substr(tag.Start, tag.End - tag.Start));
     } else if (!tag.Closing) {
-      fonts_.push_back(FontColor(TagAttribute(text, tag, u"color")));
-      if (fonts_.back()) AddColor(*fonts_.back());
+      OpenFont(FontColor(TagAttribute(text, tag, u"color")));
     } else if (!fonts_.empty()) {
-      const bool colored = fonts_.back().has_value();
-      fonts_.pop_back();
-      if (colored) CloseColor();
+      CloseFont();
     }
   }
 
-  // The colour of the font tag around the one that closed, if any, else that of the style.
-  void CloseColor() {
-    const auto outer = std::ranges::find_if(fonts_.rbegin(), fonts_.rend(),
-                                            [](const auto& color) { return color.has_value(); });
-    if (outer == fonts_.rend()) return AddToBlock(u"\\c");
-    AddColor(**outer);
+  void OpenFont(std::optional<Color> color) {
+    if (color) AddColor(*color);
+    const std::optional<Color> outer = fonts_.empty() ? std::nullopt : fonts_.back().InEffect;
+    fonts_.push_back({.SetsColor = color.has_value(), .InEffect = color ? color : outer});
+  }
+
+  // The colour goes back to that of the font tags around, if any, else to that of the style.
+  void CloseFont() {
+    const bool setColor = fonts_.back().SetsColor;
+    fonts_.pop_back();
+    if (!setColor) return;
+    const std::optional<Color> outer = fonts_.empty() ? std::nullopt : fonts_.back().InEffect;
+    if (outer) return AddColor(*outer);
+    AddToBlock(u"\\c");
   }
 
   void AddColor(Color color) {
@@ -94,7 +99,12 @@ class EventTextWriter {
 
   WideString script_;
   WideString pending_;
-  std::vector<std::optional<Color>> fonts_;  // one for each open font tag
+  struct Font {
+    bool SetsColor = false;
+    std::optional<Color> InEffect;  // its own colour, or that of the font tags around it
+  };
+
+  std::vector<Font> fonts_;  // one for each open font tag
 };
 
 }  // namespace

@@ -173,6 +173,8 @@ TEST(SubStationAlpha, WritesColoursAndDropsOtherFontTags) {
   for (const auto& [markup, tags] : Rewrites{
            {u"<font color=\"red\">a <FONT COLOR='#0000ff'>b</FONT> c</font>",
             uR"({\c&H0000FF&}a {\c&HFF0000&}b{\c&H0000FF&} c{\c})"},
+           {u"<font color=\"red\">a<font face=\"x\">b<font color=\"blue\">c</font>d</font>e</font>",
+            uR"({\c&H0000FF&}ab{\c&HFF0000&}c{\c&H0000FF&}de{\c})"},
            {u"<font face=\"Arial\" size=\"9\">a</font><font color=\"#nothing\">b</font>", u"ab"},
            {u"<I>x</I></font>", uR"({\i1}x{\i0})"},
            {u"{a note}{\\fs20}x{\\fs20}{a note}", uR"({a note\fs20}x{\fs20}{a note})"},
