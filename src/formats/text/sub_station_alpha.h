@@ -7,7 +7,8 @@
 namespace mivo {
 
 /// Sub Station Alpha. It reads scripts of version 4 (SSA) and 4+ (ASS) and writes version 4. The
-/// reader keeps all that comes before the events as the subtitle's header.
+/// reader keeps all that comes before the events as the subtitle's header. The events end at the
+/// next section, such as "[Fonts]"; of them, only Dialogue and Comment lines hold text.
 class SubStationAlpha : public SubtitleFormat {
  public:
   TextView Extension() const override { return u".ssa"; }
