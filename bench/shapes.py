@@ -52,6 +52,13 @@ def _nested_tags(size):
     return opening * depth + closing * depth
 
 
+def _colourless_fonts(size):
+    """Coloured font tags deep inside ones without a colour, whose closing looks for the colour around."""
+    outer, coloured = "<font></font>", '<font color="red">x</font>'
+    depth = size // 2 // len(outer)
+    return "<font>" * depth + coloured * (size // 2 // len(coloured)) + "</font>" * depth
+
+
 def _attributes(size):
     return _TTML.format("<div><p" + _rows(size, ' a{}="1"'.format) + ">x</p></div>")
 
@@ -91,6 +98,7 @@ SHAPES = {
     "own languages": ("Timed Text 1.0", _own_languages),
     "nested elements": ("Timed Text 1.0", _nested_spans),
     "nested tags": ("SubRip", _nested_tags),
+    "colourless fonts": ("SubRip", _colourless_fonts),
     "attributes": ("Timed Text 1.0", _attributes),
     "one-letter lines": ("SubRip", _repeated("a\n")),
 }
