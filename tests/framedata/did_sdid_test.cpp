@@ -223,11 +223,6 @@ TEST(PacketInfo, LimitsLongDumps) {
   EXPECT_EQ(count(InfoOf(0x6108, "00*8 70*200"), '7'), 85);
   EXPECT_EQ(count(InfoOf(0x6202, "9F 00*200"), '['), 10);
   EXPECT_EQ(count(InfoOf(0x6203, "00 20 00 00 70*100"), '7'), 16);
-
-  Bytes words(10);
-  for (int i = 0; i < 81; ++i) words.insert(words.end(), {0x80, 'a', 'a'});
-  EXPECT_EQ(InfoOf(0x6101, AncillaryPacket(0x6101, words)).Details,
-            "CC1:" + std::string(127, 'a') + " | All:" + std::string(117, 'a'));
 }
 
 TEST(PacketInfo, EndsADumpOnAWholeByteInASmallBuffer) {

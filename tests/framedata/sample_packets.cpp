@@ -184,9 +184,16 @@ std::vector<SamplePacket> SamplePackets() {
       {0x6062, "02 0A 0B FF*4 00 00 01 00 00*3", "TimeLabel UTC",
        "SMPTE ST 2109 Generic Time Label (0x60/0x62):\nTime Base: UTC (0x02), Flags: 0x0A, User "
        "Bits: 0x0B, Epoch Seconds: 4294967295, Fractional ns: 256, "},
-      {0x6101, "96 69 00 00*7 80 'ab' C0 'c' 80 40 'no' 80 'd' 00 FC 'x'", "CC1:abd | S1:c",
-       "CC1:abd | Svc1:c | All:abcd"},
-      {0x6101, "96 69 0B 00*7 FC 'ab' FC 'no'", "S1:ab", "Svc1:ab | All:ab"},
+      // CEA-708 CDPs: header, caption data section (72, cc_count, triplets), footer.
+      {0x6101, "96 69 10 4F 43 00 01  72 E1 FC C8 49  74 00 01 89", "CC1:HI", "CC1:HI | All:HI"},
+      // Field 2, DTVCC data, an invalid triplet, and one beyond cc_count.
+      {0x6101, "96 69 1C 4F 43 00 01  72 E4 FD 80 C8 FE 'ab' FA 'xy' FF 'cd'  FC 'zz'  74 00 01 00",
+       "CC1:H | S1:abcd", "CC1:H | Svc1:abcd | All:Habcd"},
+      // A time code section comes first.
+      {0x6101, "96 69 15 4F C3 00 01  71 C1 02 03 04  72 E1 FC C8 49  74 00 01 00", "CC1:HI",
+       "CC1:HI | All:HI"},
+      {0x6101, "96 69 0B 4F 03 00 01  74 00 01 00  FC C8 49", "CEA-708 CC",
+       "CEA-708 CC (no printable data)"},
       {0x6101, "96 69", "CEA-708 CC", "CEA-708 CC (no printable data)"},
       {0x6102, "FF 88 41 FF FF 89 02 FF 88 81 FF 88 42", "CEA-608 CC",
        "Closed Caption Text:\n!\n\""},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framedata/block_layout.h"
 #include "framedata/code_names.h"
 #include "framedata/decoders/decoders.h"
 
@@ -30,19 +31,40 @@ constexpr std::string_view kCcTypes[] = {"CEA-608 (Line 21)", "WSS or PAL", "CEA
                                          "Reserved"};
 constexpr int kCcType708 = 2;
 
-/// The printable characters in the triplets of a caption distribution packet.
+namespace Cdp {
+constexpr std::size_t kTripletSize = 3;
+
+/// The triplets that the caption data section announces, as far as they lie before `end`. None
+/// when the packet has no such section.
+ByteView Triplets(const AncPacket& packet, std::size_t end) {
+  const std::size_t section = BlockLayout::CcDataOffset(packet);
+  if (packet[section] != BlockLayout::kCcDataId) return {};
+  const std::size_t ccCount = packet[section + 1] & 0x1F;
+  return packet.Range(section + 2, end).Sub(0, ccCount * kTripletSize);
+}
+
+/// The first byte of a triplet: marker bits, cc_valid, and cc_type in the two lowest bits.
+constexpr bool IsValid(std::uint8_t head) { return (head & 0x04) != 0; }
+/// Types 0 and 1 carry CEA-608 pairs of field 1 and field 2; types 2 and 3 carry DTVCC data.
+constexpr bool CarriesCea608(std::uint8_t head) { return (head & 0x03) < 2; }
+}  // namespace Cdp
+
+/// The printable characters in the valid triplets of a caption distribution packet.
 struct CdpText {
   FixedText<127> Field;
   FixedText<127> Service;
   FixedText<255> All;
 
   explicit CdpText(ByteView triplets) {
-    for (; triplets.Has(0, 3); triplets = triplets.Sub(3)) {
-      if ((triplets[0] & 0x80) == 0) continue;
-      for (const char character : triplets.Sub(1, 2).Chars()) {
-        if (!IsPrintable(character)) continue;
-        ((triplets[0] & 0x40) != 0 ? Service : Field).Append(character);
-        All.Append(character);
+    for (; triplets.Has(0, Cdp::kTripletSize); triplets = triplets.Sub(Cdp::kTripletSize)) {
+      const std::uint8_t head = triplets[0];
+      if (!Cdp::IsValid(head)) continue;
+      const bool cea608 = Cdp::CarriesCea608(head);
+      for (std::uint8_t code : triplets.Sub(1, 2)) {
+        if (cea608) code &= 0x7F;  // CEA-608 sends each byte with odd parity in its top bit
+        if (!IsPrintable(code)) continue;
+        (cea608 ? Field : Service).Append(static_cast<char>(code));
+        All.Append(static_cast<char>(code));
       }
     }
   }
@@ -110,7 +132,7 @@ bool DecodeCea708Cdp(const AncPacket& packet, Description& out) {
                       packet.Count());
   }
 
-  const CdpText text(packet.Range(13, end));
+  const CdpText text(Cdp::Triplets(packet, end));
   if (text.All.IsEmpty()) {
     out.Title.Append("CEA-708 CC");
     out.Details.Append("CEA-708 CC (no printable data)");
