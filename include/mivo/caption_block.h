@@ -33,7 +33,10 @@ MIVO_API std::uint32_t mivoGet608708BlankExact(VFRAME* frame, std::uint32_t rate
 /// block's own is reported but is no failure in itself. A checksum that is the plain sum of the
 /// bytes, and not its negative, passes too.
 /// \return kFrameOk;
-///   kFrameFailed for a null block, fewer than the 14 bytes of the header, or a wrong header;
+///   kFrameFailed for a null block, fewer than the 14 bytes of the header, a wrong header (a
+///     CDP length below 11, the shortest that holds header and footer, is wrong), or a packet
+///     without the caption data section (0x72, after the time code section if the flags announce
+///     one) or without the footer identifier (0x74) that SMPTE 334-2 requires;
 ///   kFrameSequenceMismatch when header and footer carry different sequence numbers;
 ///   kFrameBadChecksum for a wrong checksum, or when `size` ends before it.
 MIVO_API std::uint32_t mivoCheck608708(const std::uint8_t* block, std::uint32_t size) noexcept;
@@ -43,8 +46,8 @@ MIVO_API std::uint32_t mivoCheck608708(const std::uint8_t* block, std::uint32_t 
 /// \param counter the number to write, which is then advanced by one, modulo 65536. When null, the
 ///   header's own number is used.
 /// \param blockSize receives the block's own length. May be null.
-/// \return kFrameOk, or kFrameFailed, with nothing changed, for a null block, a wrong header or a
-///   block that is longer than `size`.
+/// \return kFrameOk, or kFrameFailed, with nothing changed, for a null block, a wrong header (as
+///   for mivoCheck608708, a CDP length below 11 included) or a block that is longer than `size`.
 MIVO_API std::uint32_t mivoRestripe708(std::uint8_t* block, std::uint32_t size,
                                        std::uint32_t* counter, std::uint32_t* blockSize) noexcept;
 
@@ -55,6 +58,6 @@ MIVO_API std::uint32_t mivoRestripe708(std::uint8_t* block, std::uint32_t size,
 /// block: byte 9 plus 7 bytes, and no fewer than the 14 of the header. VFRAME::CaptionData always
 /// does.
 /// \return the block's new length; or `size`, with nothing changed, when `flags` lack kCaption708,
-///   the block is null or its header is wrong.
+///   the block is null, or its header is wrong: other identifiers, or a CDP length below 11.
 MIVO_API std::uint32_t mivoUpdateCC(std::uint8_t* block, std::uint32_t flags, std::uint32_t size,
                                     std::uint16_t sequence) noexcept;

@@ -62,9 +62,22 @@ bool HasIdentifiers(ByteView block) {
   return block.BigEndian(kPacket, 2) == kCea708Key && block.BigEndian(kCdp, 2) == kCdpIdentifier;
 }
 
+/// A shorter length would put the footer over the header.
+bool HasPossibleLength(ByteView block) { return block[kCdpLength] >= kShortestCdp; }
+
 bool HasValidHeader(ByteView block) {
-  return block.Has(0, kHeaderSize) && HasIdentifiers(block) &&
+  return block.Has(0, kHeaderSize) && HasIdentifiers(block) && HasPossibleLength(block) &&
          block[kDataCount] == block[kCdpLength];
+}
+
+/// SMPTE 334-2 requires a caption data section and the footer. A block cut short of either is
+/// judged by its checksum instead.
+bool HasSections(const std::uint8_t* block, std::uint32_t size) {
+  const auto holds = [&](std::size_t offset, std::uint8_t id) {
+    return offset >= size || block[offset] == id;
+  };
+  const std::size_t ccData = kPacket + CcDataOffset(ByteView(block, size).Sub(kPacket));
+  return holds(ccData, kCcDataId) && holds(FooterSequence(block) - 1, kFooterId);
 }
 
 void ReportBadStart(const char* tag, ByteView block) {
@@ -134,7 +147,9 @@ std::uint32_t mivoGet608708BlankExact(VFRAME* frame, std::uint32_t rateNumerator
 }
 
 std::uint32_t mivoCheck608708(const std::uint8_t* block, std::uint32_t size) noexcept {
-  if (block == nullptr || !HasValidHeader({block, size})) return kFrameFailed;
+  if (block == nullptr || !HasValidHeader({block, size}) || !HasSections(block, size)) {
+    return kFrameFailed;
+  }
 
   const std::uint32_t ownSize = OwnSize(block);
   const bool isCut = size < ownSize;
@@ -164,7 +179,7 @@ std::uint32_t mivoUpdateCC(std::uint8_t* block, std::uint32_t flags, std::uint32
                            std::uint16_t sequence) noexcept {
   if (block == nullptr || (flags & kCaption708) == 0) return size;
   const ByteView header(block, kHeaderSize);
-  if (!HasIdentifiers(header)) {
+  if (!HasIdentifiers(header) || !HasPossibleLength(header)) {
     ReportBadStart("mivoUpdateCC", header);
     return size;
   }

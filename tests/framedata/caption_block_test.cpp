@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <mivo/mivo.h>
 
@@ -100,13 +101,33 @@ TEST(CaptionBlock, IsNeverFollowedBeyondTheGivenSize) {
   }
 }
 
-TEST(CaptionBlock, SurvivesALengthThatEndsInsideItsHeader) {
-  for (std::uint8_t length = 0; length < 8; ++length) {
+TEST(CaptionBlock, RefusesALengthTooShortForHeaderAndFooter) {
+  for (std::uint8_t length = 0; length < 11; ++length) {
+    SCOPED_TRACE(length);
     const Bytes header = {0x80, 0x80, 0x80, 0x80, 0x61, 1, length, 0x96, 0x69, length, 0, 0, 0, 0};
-    ErrorOutputOf([&] { EXPECT_NE(mivoCheck608708(header.data(), 14), kFrameFailed); });
-    EXPECT_EQ(mivoRestripe708(Bytes(header).data(), 14, nullptr, nullptr), kFrameOk);
-    mivoUpdateCC(Bytes(header).data(), kCaption708, 14, 0xFFFF);
+    Bytes block = header;
+    const std::string start =
+        fmt::format("bad start or size 0x61 0x01 0x{0:02X} 0x96 0x69 0x{0:02X} \n", length);
+    EXPECT_EQ(ErrorOutputOf([&] {
+                EXPECT_EQ(mivoCheck608708(block.data(), 14), kFrameFailed);
+                EXPECT_EQ(mivoRestripe708(block.data(), 14, nullptr, nullptr), kFrameFailed);
+                EXPECT_EQ(mivoUpdateCC(block.data(), kCaption708, 14, 0xFFFF), 14);
+              }),
+              "ERROR: rubo, " + start + "ERROR: mivoUpdateCC, " + start);
+    EXPECT_EQ(block, header);
   }
+}
+
+TEST(CheckBlock, RequiresTheCaptionDataSectionAndTheFooter) {
+  const Bytes good = CaptionBlock(1);
+  ExpectCheck(With(good, 14, 0x73), kFrameFailed, "");
+  ExpectCheck(With(good, 76, 0x75), kFrameFailed, "");
+
+  // With a time code, the caption data section follows it.
+  Bytes timed = Hex("80*4 61 01 15 96 69 15 4F C3 00 07 71 C1 02 03 04 72 E1 FC C8 49 74 00 07 00");
+  ASSERT_EQ(mivoRestripe708(timed.data(), SizeOf(timed), nullptr, nullptr), kFrameOk);
+  ExpectCheck(timed, kFrameOk, "");
+  ExpectCheck(With(timed, 11, 0x43), kFrameFailed, "");
 }
 
 TEST(Restripe, StampsAndAdvancesTheCounter) {
