@@ -14,7 +14,12 @@
 ///   - two bytes as a bare CEA-608 pair;
 ///   - from 14 bytes or more, read as an element, a CEA-708 packet on line 9 or a CEA-608 waveform
 ///     of 720 8-bit samples on line 21;
-///   - a CEA-708 (61 01) or CEA-608 (61 02) ancillary packet anywhere in the bytes.
+///   - when that reading found nothing and stayed within `size`, and for fewer than 14 bytes, the
+///     first whole CEA-708 (61 01, with its CDP identifier) or CEA-608 (61 02) ancillary packet
+///     at any offset. Of a CEA-608 packet, each SMPTE 334-1 triplet (a line byte, then the pair)
+///     gives a pair: the first goes to field 1, a second to field 2.
+/// Bytes of 14 or more are always read as an element first, so a bare ancillary packet of that
+/// size is usually refused as out of range: its DID and SDID read as a count of packets.
 /// What mivoCheck608708 finds wrong with a packet is reported, but the packet is kept.
 ///
 /// Captions or not, the input is then kept for ExtractData: its length as two big-endian bytes at

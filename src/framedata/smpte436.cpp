@@ -2,6 +2,7 @@
 #include <mivo/smpte436.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -96,6 +97,19 @@ Search SearchElement(ByteView input, VFRAME& frame) {
   return Search::NotFound;
 }
 
+/// SMPTE 334-1 sends each CEA-608 pair as a triplet: a byte that names the field and the line,
+/// then the pair. Takes the pairs of the first two triplets.
+bool StoreCea608(ByteView words, VFRAME& frame) {
+  constexpr std::size_t kTripletSize = 3;
+  const std::size_t triplets = std::min<std::size_t>(words.size() / kTripletSize, 2);
+  std::array<std::uint8_t, 2 * kPairSize> pairs{};
+  for (std::size_t i = 0; i < triplets; ++i) {
+    std::ranges::copy(words.Sub(i * kTripletSize + 1, kPairSize), pairs.begin() + i * kPairSize);
+  }
+  if (triplets > 0) StorePairs(ByteView(pairs.data(), triplets * kPairSize), frame);
+  return triplets > 0;
+}
+
 bool HoldsCdp(const AncPacket& packet) {
   return packet.Key() == kCea708Key &&
          packet.Word(AncPacket::kHeaderSize) == BlockLayout::kCdpIdentifier &&
@@ -112,9 +126,7 @@ Search SearchBytes(ByteView input, VFRAME& frame) {
       StoreCea708(packet, frame);
       return Search::Found;
     }
-    if (packet.Key() != kCea608Key || !packet.IsWhole()) continue;
-    if (const std::size_t pairs = std::min<std::size_t>(packet.Count() / kPairSize, 2); pairs > 0) {
-      StorePairs(packet.UserData().Sub(0, pairs * kPairSize), frame);
+    if (packet.Key() == kCea608Key && packet.IsWhole() && StoreCea608(packet.UserData(), frame)) {
       return Search::Found;
     }
   }

@@ -116,9 +116,12 @@ TEST_F(Smpte436, DecodesAWaveformOnLineTwentyOneOnly) {
 }
 
 TEST_F(Smpte436, ScansLooseBytesForTheFirstWholePacket) {
-  ExpectExtracted(Hex("55 61 02 03 'abc'"), 0x100, 2, Hex("'ab' 80 80"));
-  ExpectExtracted(Hex("61 02 01 61 02 06 'abcdef'"), 0x300, 4, Hex("'abcd'"));
-  ExpectExtracted(Hex("61 01 40 96 69 61 02 02 'ab'"), 0x100, 2, Hex("'ab' 80 80"));
+  // SMPTE 334-1 sends a line byte before each pair.
+  ExpectExtracted(Hex("61 02 03 15 94 2C"), kCaption608Field1, 2, Hex("94 2C 80 80"));
+  ExpectExtracted(Hex("55 61 02 03 8C 'ab'"), 0x100, 2, Hex("'ab' 80 80"));
+  ExpectExtracted(Hex("61 02 01 61 02 06 8C 'ab' 0C 'cd'"), 0x300, 4, Hex("'abcd'"));
+  ExpectExtracted(Hex("61 02 02 'ab' 61 02 05 15 'abcd'"), 0x100, 2, Hex("'ab' 80 80"));
+  ExpectExtracted(Hex("61 01 40 96 69 61 02 03 15 'ab'"), 0x100, 2, Hex("'ab' 80 80"));
   ExpectExtracted(Join({Hex("00 00 61 01 00"), Cea708Packet(3)}), kCaption708, 80, CaptionBlock(3));
   ExpectExtracted(Hex("61 02 04 'abc'"), 0, 0, Hex("80*4"));
   ExpectExtracted(Hex("61"), 0, 0, Hex("80*4"));
@@ -128,6 +131,8 @@ TEST_F(Smpte436, GivesUpOnAnElementThatRunsOutOfRange) {
   Bytes overcounted = Smpte436Element({{21, Hex("10*720")}, {10, Cea708Packet(1)}});
   overcounted[1] = 3;
   ExpectOutOfRange(overcounted);
+  // Its DID and SDID read as the count of packets.
+  ExpectOutOfRange(Cea708Packet(1));
 
   for (const Bytes& whole : {Smpte436Element({{11, afd_}, {9, Cea708Packet(1)}}),
                              Smpte436Element({{21, Line21Waveform(0x80, 0x80)}})}) {
