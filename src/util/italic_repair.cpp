@@ -39,9 +39,12 @@ std::size_t OnlyBreak(TextView text) {
   return CountSubstring(text, CrLf) == 1 ? Find(text, CrLf) : kNotFound;
 }
 
-bool OpensSecondOfTwoLines(TextView text, std::size_t at) {
-  const std::size_t lineBreak = OnlyBreak(text);
-  return lineBreak != kNotFound && at == lineBreak + CrLf.size();
+// Whether an opener at `at` starts a line of a two-line cue: the second line, when that opens in
+// italics, else the first, after one leading character such as a dash.
+bool OpensLineOfTwo(TextView text, std::size_t at) {
+  if (OnlyBreak(text) == kNotFound) return false;
+  const std::size_t italicLine = text.rfind(u"\r\n<i>");
+  return at == (italicLine == kNotFound ? 1 : italicLine + CrLf.size());
 }
 
 // "</i> <i>" becomes one blank, which takes in the blanks that stood around the tags.
@@ -73,7 +76,7 @@ void MendOnePair(WideString& text) {
 
 void MendTwoOpeners(WideString& text) {
   const std::size_t last = text.rfind(kItalicOn);
-  if (OpensSecondOfTwoLines(text, last) && Find(text, kItalicOn) <= 1) {
+  if (OpensLineOfTwo(text, last) && Find(text, kItalicOn) <= 1) {
     text.insert(last - CrLf.size(), kItalicOff);
     text += kItalicOff;
   } else {
@@ -102,7 +105,7 @@ void MendSpareOpener(WideString& text) {
 
 void MendLoneOpener(WideString& text) {
   const std::size_t on = Find(text, kItalicOn);
-  if (on == 0 || OpensSecondOfTwoLines(text, on)) {
+  if (on == 0 || OpensLineOfTwo(text, on)) {
     text += kItalicOff;
   } else {
     text.erase(on, kItalicOn.size());

@@ -58,6 +58,8 @@ TEST(ItalicRepair, BalancesTheUsualSlips) {
       {u"<i>a</i>\r\n<i>b ", u"<i>a\r\nb</i>"},
       {u"<i>a", u"<i>a</i>"},
       {u"a\r\n<i>b", u"a\r\n<i>b</i>"},
+      {u"-<i>Where are you?\r\n- Here.", u"-<i>Where are you?\r\n- Here.</i>"},
+      {u"-<i>Where are you?", u"-Where are you?"},
       {u"a<i>b", u"ab"},
       {u"a\r\nb</i>", u"<i>a\r\nb</i>"},
       {u"-a</i> \r\n-b", u"<i>-a</i>\r\n-b"},
