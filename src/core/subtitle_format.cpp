@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/current_settings.h"
+
 namespace mivo {
 
 bool SubtitleFormat::TryLoad(Subtitle& subtitle, const InputFile& input) {
@@ -9,16 +11,22 @@ bool SubtitleFormat::TryLoad(Subtitle& subtitle, const InputFile& input) {
   const bool detected = Detect(input);
   if (detected) {
     if (!trial_) TrialParse(input);
-    subtitle.HeaderText = std::move(trial_->HeaderText);
-    subtitle.Paragraphs = std::move(trial_->Paragraphs);
+    subtitle.HeaderText = std::move(trial_->Parsed.HeaderText);
+    subtitle.Paragraphs = std::move(trial_->Parsed.Paragraphs);
+    CurrentSettings() = std::move(trial_->Settings);
   }
   trial_.reset();
   return detected;
 }
 
+// What the file states goes into the settings only when the format claims the file, so that a
+// format that turns it down leaves nothing behind for the one that takes it.
 std::size_t SubtitleFormat::TrialParse(const InputFile& input) {
-  Parse(trial_.emplace(), input);
-  return trial_->Paragraphs.size();
+  MIVOSettings before = CurrentSettings();
+  Trial& trial = trial_.emplace();
+  Parse(trial.Parsed, input);
+  trial.Settings = std::exchange(CurrentSettings(), std::move(before));
+  return trial.Parsed.Paragraphs.size();
 }
 
 bool SubtitleFormat::DetectByTrialParse(const InputFile& input) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mivo/settings.h>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -57,14 +59,19 @@ class SubtitleFormat {
 
  protected:
   /// For Detect: parses the file and gives the number of cues. When Detect then accepts the file,
-  /// this parse is the one that is loaded.
+  /// this parse is the one that is loaded, and what it left in the current settings is kept;
+  /// otherwise the settings are as they were before it.
   std::size_t TrialParse(const InputFile& input);
 
   /// For Detect: whether a trial parse gives more cues than errors.
   bool DetectByTrialParse(const InputFile& input);
 
  private:
-  std::optional<Subtitle> trial_;
+  struct Trial {
+    Subtitle Parsed;
+    MIVOSettings Settings;
+  };
+  std::optional<Trial> trial_;
 };
 
 }  // namespace mivo

@@ -74,9 +74,7 @@ const LinePattern& ScenaristClosedCaptionsDropFrame::LineRegex() const { return 
 
 bool ScenaristClosedCaptions::Detect(const InputFile& input) {
   if (!input.Contains("\t")) return false;
-  const auto lines = SkipToCaptionLine(input.Lines(), LineRegex());
-  if (lines.empty()) return false;
-  NoteCaptionTime(TimeOf(lines.front(), DropFrame()));
+  if (SkipToCaptionLine(input.Lines(), LineRegex()).empty()) return false;
   // Other formats open their lines with a time code and a tab too.
   return MayHoldCues(input) && DetectByTrialParse(input);
 }

@@ -88,12 +88,13 @@ TEST(SccReader, TakesOnlyLinesWithItsOwnTimeCodes) {
   }
 }
 
-TEST(SccReader, NotesTheFirstCaptionLineEvenOfAFileItRefuses) {
+TEST(SccReader, NotesTheFirstCaptionLineOfAFileItTakes) {
   for (const std::string words : {"8080", "942c"}) {
-    CurrentSettings().FirstCaptionMs = -1;
     EXPECT_FALSE(Load<SccFormat>("00:00:01:00\t\n00:00:02:00\t" + words + "\n00:00:03:00\t8080"));
-    EXPECT_EQ(CurrentSettings().FirstCaptionMs, 2002);
+    EXPECT_EQ(CurrentSettings().FirstCaptionMs, -1);
   }
+  EXPECT_TRUE(Load<SccFormat>("00:00:01:00\t\n00:00:02:00\t8080\n00:00:05:00\t94A7 C180"));
+  EXPECT_EQ(CurrentSettings().FirstCaptionMs, 2002);
   EXPECT_TRUE(Load<SccFormat>("00:00:05:00\t94A7 C180"));
   EXPECT_EQ(CurrentSettings().FirstCaptionMs, 2002);
 }
