@@ -86,8 +86,12 @@ struct MIVOSettings {
 
   mivo::WideString Reserved8;  ///< Unused.
 
-  /// The Windows code page of the input, such as 1251; an unknown one gives result 2. With 0, a
-  /// byte-order mark decides (UTF-8, UTF-16), else UTF-8 is tried, else Windows-1252 is used.
+  /// The Windows code page of the input, such as 1251, 65001 (UTF-8) or 1200 and 1201 (UTF-16,
+  /// little- and big-endian); one that the system's iconv does not know gives result 2. A
+  /// byte-order mark of that encoding is dropped; one of another encoding is read as text.
+  /// With 0, a byte-order mark decides (UTF-8, UTF-16), else the input is UTF-8, with each byte
+  /// that is not read as Windows-1252. A file in which such places outnumber the UTF-8 characters
+  /// beyond ASCII is read as Windows-1252 throughout.
   std::uint32_t InputCodePage = 0;
 
   /// Adds the time-code type of the frame rate to the header of SCC output.

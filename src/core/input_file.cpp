@@ -34,7 +34,7 @@ bool InputFile::ContainsNoCase(std::string_view marker) const {
 }
 
 bool InputFile::LooksLikeXml() const {
-  constexpr char16_t kByteOrderMark = 0xFEFF;  // stays in the text when the host names a code page
+  constexpr char16_t kByteOrderMark = 0xFEFF;  // a mark beyond the one that decoding drops
   return Utility::TrimLeftCopy(Utility::TrimLeftCopy(text_, kByteOrderMark)).starts_with(u'<');
 }
 

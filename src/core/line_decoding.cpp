@@ -9,36 +9,29 @@ namespace mivo {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr char16_t kByteOrderMark = 0xFEFF;
+constexpr std::uint32_t kUtf8CodePage = 65001;
 
-// Takes the text up to the next line break.
+// Takes the text up to the next line break, and the break: CR LF, LF CR, CR or LF. The text ends
+// at its first zero.
 template <typename View>
-View TakeLine(View& rest) {
-  const auto end = std::find_if(rest.begin(), rest.end(),
-                                [](auto unit) { return unit == '\r' || unit == '\n'; });
-  const View line(rest.begin(), end);
+View NextLine(View& rest) {
+  const auto isBreak = [](auto unit) { return unit == '\r' || unit == '\n'; };
+  const View line(rest.begin(), std::find_if(rest.begin(), rest.end(), isBreak));
   rest.remove_prefix(line.size());
+  const bool pair = rest.size() >= 2 && isBreak(rest[1]) && rest[0] != rest[1];
+  rest.remove_prefix(pair ? 2 : std::min<std::size_t>(rest.size(), 1));
   return line.substr(0, line.find(typename View::value_type{}));
 }
 
-std::string_view NextByteLine(std::string_view& rest) {
-  const std::string_view line = TakeLine(rest);
-  const bool pair = rest.starts_with("\r\n") || rest.starts_with("\n\r");
-  rest.remove_prefix(pair ? 2 : std::min<std::size_t>(rest.size(), 1));
-  return line;
-}
-
-TextView NextWideLine(TextView& rest) {
-  const TextView line = TakeLine(rest);
-  while (!rest.empty() && IsLineBreak(rest.front())) rest.remove_prefix(1);
-  return line;
-}
-
+// Each line of `rest`, decoded and followed by one LF. A last line that is empty is left out,
+// unless it is the only one.
 template <typename View>
-WideString JoinLines(View rest, View nextLine(View&), auto appendDecoded) {
+WideString JoinLines(View rest, auto appendDecoded) {
   WideString text;
   text.reserve(rest.size() + 1);
   do {
-    const View line = nextLine(rest);
+    const View line = NextLine(rest);
     if (line.empty() && rest.empty() && !text.empty()) break;
     if (!line.empty()) appendDecoded(line, text);
     text += u'\n';
@@ -46,40 +39,54 @@ WideString JoinLines(View rest, View nextLine(View&), auto appendDecoded) {
   return text;
 }
 
-WideString SplitUtf8Lines(std::string_view bytes, bool& valid) {
-  return JoinLines(bytes, NextByteLine, [&valid](std::string_view line, WideString& text) {
-    valid = krStr_UTF8_to_wchar(line, text) && valid;
+WideString JoinDecodedLines(TextView units) {
+  return JoinLines(units, [](TextView line, WideString& text) { text += line; });
+}
+
+// A file that names its encoding by a mark, or is named UTF-8 by the host: what does not decode
+// becomes U+FFFD.
+WideString SplitUtf8Lines(std::string_view bytes) {
+  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  return JoinLines(
+      bytes, [](std::string_view line, WideString& text) { krStr_UTF8_to_wchar(line, text); });
+}
+
+WideString SplitAnsiLines(std::string_view bytes) { return JoinLines(bytes, krStr_ANSI_to_wchar); }
+
+// UTF-8 where the bytes are UTF-8. A file that is Windows-1252 throughout may hold a few pairs of
+// bytes that happen to be UTF-8 too; when the places that are not UTF-8 outnumber those pairs, it
+// is read as Windows-1252 throughout.
+WideString SplitUnmarkedLines(std::string_view bytes) {
+  Utf8Tally tally;
+  WideString text = JoinLines(bytes, [&tally](std::string_view line, WideString& decoded) {
+    DecodeUtf8OrAnsi(line, decoded, tally);
   });
+  const bool ansi = tally.Sequences != 0 && tally.Undecodable > tally.Sequences;
+  return ansi ? SplitAnsiLines(bytes) : text;
 }
 
-WideString SplitAnsiLines(std::string_view bytes) {
-  return JoinLines(bytes, NextByteLine, krStr_ANSI_to_wchar);
-}
-
-WideString SplitUtf16Lines(ByteView bytes) {
-  const WideString units = krStr_UTF16_to_wchar(bytes);
-  return JoinLines(TextView(units), NextWideLine,
-                   [](TextView line, WideString& text) { text += line; });
-}
-
+// The whole file is decoded before it is split: in UTF-16 and in EBCDIC, a line break is not the
+// byte 10 or 13.
 std::optional<WideString> SplitCodePageLines(std::string_view bytes, std::uint32_t codePage) {
+  if (codePage == kUtf8CodePage) return SplitUtf8Lines(bytes);
   std::optional<Charset> charset = Charset::OfCodePage(codePage);
   if (!charset) return std::nullopt;
-  return JoinLines(bytes, NextByteLine, [&charset](std::string_view line, WideString& text) {
-    charset->krStr_CodePage_to_wchar(line, text);
-  });
+  if (charset->IsAnsi()) return SplitAnsiLines(bytes);
+  WideString units;
+  charset->krStr_CodePage_to_wchar(bytes, units);
+  // Only a byte-order mark of the named encoding decodes as U+FEFF at the start.
+  TextView text = units;
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(1);
+  return JoinDecodedLines(text);
 }
 
 }  // namespace
 
 std::optional<WideString> DecodeLines(std::string_view bytes, std::uint32_t codePage) {
   if (codePage != 0) return SplitCodePageLines(bytes, codePage);
-  if (HasUtf16Mark(ByteView(bytes))) return SplitUtf16Lines(ByteView(bytes));
-  const bool marked = bytes.starts_with(kUtf8Mark);
-  bool valid = true;
-  WideString text = SplitUtf8Lines(bytes.substr(marked ? kUtf8Mark.size() : 0), valid);
-  if (valid || marked) return text;
-  return SplitAnsiLines(bytes);
+  if (HasUtf16Mark(ByteView(bytes))) return JoinDecodedLines(krStr_UTF16_to_wchar(ByteView(bytes)));
+  if (bytes.starts_with(kUtf8Mark)) return SplitUtf8Lines(bytes);
+  return SplitUnmarkedLines(bytes);
 }
 
 }  // namespace mivo

@@ -27,12 +27,58 @@ struct CodePageName {
 
 // The code pages that iconv does not know as "CP" and their number.
 constexpr CodePageName kCodePageNames[] = {
-    {708, "ISO-8859-6"},    {10000, "MACINTOSH"},   {10029, "MAC-CENTRALEUROPE"},
-    {20127, "US-ASCII"},    {20269, "ISO_6937"},    {20866, "KOI8-R"},
-    {20932, "EUC-JP"},      {20936, "GB2312"},      {21866, "KOI8-U"},
-    {38598, "ISO-8859-8"},  {50220, "ISO-2022-JP"}, {50221, "ISO-2022-JP"},
-    {50225, "ISO-2022-KR"}, {51932, "EUC-JP"},      {51936, "EUC-CN"},
-    {51949, "EUC-KR"},      {54936, "GB18030"},     {65000, "UTF-7"},
+    {37, "IBM037"},
+    {708, "ISO-8859-6"},
+    {1200, "UTF-16LE"},
+    {1201, "UTF-16BE"},
+    {10000, "MACINTOSH"},
+    {10017, "MAC-UK"},
+    {10029, "MAC-CENTRALEUROPE"},
+    {10079, "MAC-IS"},
+    {12000, "UTF-32LE"},
+    {12001, "UTF-32BE"},
+    {20106, "ISO646-DE"},
+    {20107, "ISO646-SE"},
+    {20108, "ISO646-NO"},
+    {20127, "US-ASCII"},
+    {20261, "T.61-8BIT"},
+    {20269, "ISO_6937"},
+    {20273, "IBM273"},
+    {20277, "IBM277"},
+    {20278, "IBM278"},
+    {20280, "IBM280"},
+    {20284, "IBM284"},
+    {20285, "IBM285"},
+    {20290, "IBM290"},
+    {20297, "IBM297"},
+    {20420, "IBM420"},
+    {20423, "IBM423"},
+    {20424, "IBM424"},
+    {20866, "KOI8-R"},
+    {20871, "IBM871"},
+    {20880, "IBM880"},
+    {20905, "IBM905"},
+    {20932, "EUC-JP"},
+    {20936, "GB2312"},
+    {21025, "IBM1025"},
+    {21866, "KOI8-U"},
+    {38598, "ISO-8859-8"},
+    {50220, "ISO-2022-JP"},
+    {50221, "ISO-2022-JP"},
+    {50222, "ISO-2022-JP"},
+    {50225, "ISO-2022-KR"},
+    {50227, "ISO-2022-CN"},
+    {50930, "IBM930"},
+    {50933, "IBM933"},
+    {50935, "IBM935"},
+    {50937, "IBM937"},
+    {50939, "IBM939"},
+    {51932, "EUC-JP"},
+    {51936, "EUC-CN"},
+    {51949, "EUC-KR"},
+    {51950, "EUC-TW"},
+    {54936, "GB18030"},
+    {65000, "UTF-7"},
     {65001, "UTF-8"},
 };
 
@@ -58,11 +104,12 @@ int Convert(iconv_t converter, char** in, std::size_t* inLeft, WideString& text)
 
 }  // namespace
 
+char16_t AnsiUnit(std::uint8_t byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kAnsiFrom0x80[byte - 0x80] : byte;
+}
+
 void krStr_ANSI_to_wchar(std::string_view bytes, WideString& text) {
-  for (const char byte : bytes) {
-    const char16_t code = static_cast<std::uint8_t>(byte);
-    text += code >= 0x80 && code < 0xA0 ? kAnsiFrom0x80[code - 0x80] : code;
-  }
+  for (const char byte : bytes) text += AnsiUnit(static_cast<std::uint8_t>(byte));
 }
 
 std::optional<Charset> Charset::OfCodePage(std::uint32_t codePage) {

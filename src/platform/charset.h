@@ -12,6 +12,9 @@ namespace mivo {
 /// Appends the bytes to `text`, read as the ANSI code page, which here is Windows-1252.
 void krStr_ANSI_to_wchar(std::string_view bytes, WideString& text);
 
+/// One byte, read as the ANSI code page.
+char16_t AnsiUnit(std::uint8_t byte);
+
 /// A decoder for one character set. Opening is slow; keep it for all the lines of a file.
 class Charset {
  public:
@@ -23,6 +26,9 @@ class Charset {
 
   /// Appends the decoded bytes to `text`. A byte that does not decode becomes U+FFFD.
   void krStr_CodePage_to_wchar(std::string_view bytes, WideString& text);
+
+  /// Whether this is the ANSI code page, which decodes each byte on its own.
+  bool IsAnsi() const { return converter_ == nullptr; }
 
  private:
   struct IconvCloser {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/charset.h"
+
 namespace mivo {
 namespace {
 
@@ -116,23 +118,49 @@ std::string krStr_wchar_to_UTF8(TextView text) {
   return bytes;
 }
 
-bool krStr_UTF8_to_wchar(std::string_view bytes, WideString& text) {
+namespace {
+
+enum class Strays { Replaced, ReadAsAnsi };
+
+void DecodeUtf8(std::string_view bytes, WideString& text, Strays strays, Utf8Tally& tally) {
   const std::size_t start = text.size();
   text.resize(start + bytes.size());  // no byte gives more than one unit
   char16_t* out = text.data() + start;
-  bool valid = true;
   for (const char* in = bytes.data(), *end = in + bytes.size(); in != end;) {
     if (end - in >= kBlock && WidenAsciiBlock(in, out)) {
       in += kBlock;
       out += kBlock;
-    } else {
-      const char32_t codePoint = TakeUtf8(in, end);
-      valid = valid && codePoint != kUndecodable;
+      continue;
+    }
+    const char* const lead = in;
+    const char32_t codePoint = TakeUtf8(in, end);
+    if (codePoint != kUndecodable) {
+      tally.Sequences += codePoint >= 0x80 ? 1 : 0;
       PutUtf16(codePoint, out);
+    } else if (strays == Strays::Replaced) {
+      ++tally.Undecodable;
+      PutUtf16(kReplacementCharacter, out);
+    } else {
+      // No byte of the failed sequence begins one that decodes: each continues UTF-8 or fails.
+      ++tally.Undecodable;
+      for (const char* byte = lead; byte != in; ++byte) {
+        *out++ = AnsiUnit(static_cast<std::uint8_t>(*byte));
+      }
     }
   }
   text.resize(out - text.data());
-  return valid;
+}
+
+}  // namespace
+
+bool krStr_UTF8_to_wchar(std::string_view bytes, WideString& text) {
+  Utf8Tally tally;
+  DecodeUtf8(bytes, text, Strays::Replaced, tally);
+  return tally.Undecodable == 0;
+}
+
+void DecodeUtf8OrAnsi(std::string_view bytes, WideString& text, Utf8Tally& tally) {
+  DecodeUtf8(bytes, text, Strays::ReadAsAnsi, tally);
 }
 
 WideString FromUtf8(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,16 @@ std::string krStr_wchar_to_UTF8(TextView text);
 /// Appends the decoded bytes to `text`. What does not decode becomes U+FFFD and makes the
 /// result false.
 bool krStr_UTF8_to_wchar(std::string_view bytes, WideString& text);
+
+/// What a decoding of bytes as UTF-8 met beyond ASCII.
+struct Utf8Tally {
+  std::size_t Sequences = 0;    ///< characters of two bytes or more
+  std::size_t Undecodable = 0;  ///< places where the bytes are not UTF-8
+};
+
+/// Appends the decoded bytes to `text`, and counts into `tally`. Each byte that is no part of a
+/// UTF-8 character is read as Windows-1252, as text pasted from another program often is.
+void DecodeUtf8OrAnsi(std::string_view bytes, WideString& text, Utf8Tally& tally);
 
 /// The decoded bytes, with U+FFFD for what does not decode.
 WideString FromUtf8(std::string_view bytes);

@@ -15,15 +15,41 @@ TEST(LineDecoding, FindsLinesAndEncoding) {
       {"Hi\n\n\n", u"Hi\n\n"},
       {"a\n\rb\r\rc", u"a\nb\n\nc\n"},
       {"é\0\xFF\nb"sv, u"é\nb\n"},
-      {"é\n\xE9\x80", u"Ã©\né€\n"},
       {"\xEF\xBB\xBFé\xE9\nrest", u"é\uFFFD\nrest\n"},
-      {"\xFF\xFEx\0\r\0\n\0\r\0\n\0\x6A\x26\n\0\n\0\n\0"sv, u"x\n♪\n"},
-      {"\xFE\xFF\0x\0\n\x26\x6A\0"sv, u"x\n♪\n"}};
+      // UTF-16 has the lines of UTF-8, blank ones included.
+      {"\xFF\xFEx\0\r\0\n\0\r\0\n\0\x6A\x26\n\0\n\0\n\0"sv, u"x\n\n♪\n\n"},
+      {"\xFE\xFF\0x\0\n\x26\x6A\0"sv, u"x\n♪\n"},
+      {"\xFF\xFE\r\0\r\0\n\0\n\0\r\0"sv, u"\n\n"}};
   for (const auto& [bytes, text] : cases) EXPECT_EQ(DecodeLines(bytes, 0), text) << bytes;
 }
 
-TEST(LineDecoding, ACodePageOverridesTheMark) {
-  EXPECT_EQ(DecodeLines("\xEF\xBB\xBFx", 1252), u"ï»¿x\n");
+TEST(LineDecoding, ReadsAStrayByteOfAUtf8FileAsAnsi) {
+  EXPECT_EQ(DecodeLines("Café\r\nIt\x92s", 0), u"Café\nIt’s\n");
+  EXPECT_EQ(DecodeLines("é\n\xE9\x80", 0), u"é\né€\n");
+  EXPECT_EQ(DecodeLines("😀 \xF0\x9F\x98 ok", 0), u"😀 ðŸ˜ ok\n");
+  // Pairs that happen to be UTF-8 in a file of ANSI text stay ANSI.
+  EXPECT_EQ(DecodeLines("\xC9\x94 \xC7"
+                        "a \xE9t\xE9",
+                        0),
+            u"É” Ça été\n");
+}
+
+TEST(LineDecoding, ACodePageDropsItsOwnMarkOnly) {
+  const std::tuple<std::uint32_t, std::string_view, TextView> cases[] = {
+      {1252, "\xEF\xBB\xBFx", u"ï»¿x\n"},
+      {65001, "\xEF\xBB\xBFx\xE9\r\n\r\ny", u"x\uFFFD\n\ny\n"},
+      {65001, "\xFF\xFEx", u"\uFFFD\uFFFDx\n"},
+      {1200, "\xFF\xFEx\0\r\0\n\0\r\0\n\0\n\x01"sv, u"x\n\n\u010A\n"},
+      {1200, "x\0\0\0y\0\n\0z\0"sv, u"x\nz\n"},
+      {1201, "\xFE\xFF\0x\0\r"sv, u"x\n"},
+      {1201, "\xFF\xFE\0x"sv, u"\uFFFEx\n"},
+      {12000, "\xFF\xFE\0\0x\0\0\0"sv, u"x\n"},
+      {37, "\xC8\x89\x0D\x25\x81", u"Hi\na\n"},  // EBCDIC
+      {20106, "\x7B\x7C\x7D", u"äöü\n"}};
+  for (const auto& [codePage, bytes, text] : cases) {
+    EXPECT_EQ(DecodeLines(bytes, codePage), text) << codePage;
+  }
+  EXPECT_EQ(DecodeLines("x", 12345), std::nullopt);
 }
 
 TEST(InputFile, ParsesEachDistinctTextOnce) {

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <mivo/mivo.h>
+
+#include <filesystem>
+
+#include "support/scratch_folder.h"
+
+// What a host sees of loading: how a file's bytes become text, and which format reads them.
+
+namespace mivo {
+namespace {
+
+using namespace std::literals;
+
+/// The text as UTF-16 with a byte-order mark.
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes;
+  for (const char16_t unit : u"\uFEFF"s + std::u16string(text)) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+class LoadingExport : public testing::Test {
+ protected:
+  /// The SubRip file that the input becomes; empty when the conversion fails.
+  std::string ToSubRip(std::string_view input) {
+    const WideString path = folder.Write("input.txt", input);
+    const std::uint32_t result = mivoConvertCC(path, u"SubRip", folder.Path("out"), &settings);
+    if (result != kConverted) return "";
+    std::string output = folder.Read("out.srt");
+    std::filesystem::remove(folder.Root() / "out.srt");
+    return output;
+  }
+
+  test::ScratchFolder folder;
+  MIVOSettings settings;
+};
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kTwoCues =
+    "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n"
+    "2\r\n00:00:03,000 --> 00:00:04,000\r\nBye\r\n\r\n";
+
+TEST_F(LoadingExport, ANamedCodePageDropsItsOwnMark) {
+  settings.InputCodePage = 65001;
+  const std::string_view files[] = {
+      "0:00:01.000,0:00:02.000\nHello\n\n0:00:03.000,0:00:04.000\nBye\n",  // YouTube sbv
+      "0001\t00:00:01:00\t00:00:02:00\tHello\n0002\t00:00:03:00\t00:00:04:00\tBye\n",  // Scenarist
+  };
+  for (const std::string_view file : files) {
+    EXPECT_EQ(ToSubRip(std::string(kUtf8Mark) + std::string(file)), kTwoCues) << file;
+  }
+  const std::u16string_view subRip =
+      u"1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n"
+      u"2\r\n00:00:03,000 --> 00:00:04,000\r\nBye";
+  settings.InputCodePage = 1200;
+  EXPECT_EQ(ToSubRip(Utf16(subRip, false)), kTwoCues);
+  settings.InputCodePage = 1201;
+  EXPECT_EQ(ToSubRip(Utf16(subRip, true)), kTwoCues);
+}
+
+TEST_F(LoadingExport, KnowsCodePagesThatIconvNamesOtherwise) {
+  // "1", CR LF, "00:00:01,000 --> 00:00:02,000", CR LF, "Hi" in EBCDIC (code page 37).
+  settings.InputCodePage = 37;
+  EXPECT_EQ(ToSubRip("\xF1\x0D\x25\xF0\xF0\x7A\xF0\xF0\x7A\xF0\xF1\x6B\xF0\xF0\xF0\x40\x60\x60\x6E"
+                     "\x40\xF0\xF0\x7A\xF0\xF0\x7A\xF0\xF2\x6B\xF0\xF0\xF0\x0D\x25\xC8\x89"),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n\r\n");
+  settings.InputCodePage = 12345;
+  EXPECT_EQ(ToSubRip(kTwoCues), "");
+}
+
+TEST_F(LoadingExport, AStrayByteSparesTheRestOfAUtf8File) {
+  EXPECT_EQ(ToSubRip("1\r\n00:00:01,000 --> 00:00:02,000\r\nCafé\r\n\r\n"
+                     "2\r\n00:00:03,000 --> 00:00:04,000\r\nIt\x92s"),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\nCafé\r\n\r\n"
+            "2\r\n00:00:03,000 --> 00:00:04,000\r\nIt’s\r\n\r\n");
+  EXPECT_EQ(ToSubRip("1\r\n00:00:01,000 --> 00:00:02,000\r\nCaf\xE9 cr\xE8me"),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\nCafé crème\r\n\r\n");
+}
+
+// A Sony DVD Tabs line looks like an SCC line, and SCC is asked first.
+TEST_F(LoadingExport, OnlyTheFormatThatTakesAFileLeavesItsFindings) {
+  settings.TargetStartFrame = 0;
+  EXPECT_EQ(ToSubRip("00:00:10:00\t00:00:12:00\tHello\r\n"),
+            "1\r\n00:00:10,000 --> 00:00:12,000\r\nHello\r\n\r\n");
+}
+
+TEST_F(LoadingExport, Utf16KeepsTheBlankLinesThatEndCues) {
+  const std::u16string_view webVtt =
+      u"WEBVTT\r\n\r\n1\r\n00:00:01.000 --> 00:00:02.000\r\nHello\r\n\r\n"
+      u"NOTE a remark\r\n\r\n2\r\n00:00:03.000 --> 00:00:04.000\r\nBye";
+  for (const bool bigEndian : {false, true}) {
+    EXPECT_EQ(ToSubRip(Utf16(webVtt, bigEndian)), kTwoCues) << bigEndian;
+  }
+}
+
+TEST_F(LoadingExport, ItalicsAfterALeadingDashRunToTheEndOfATwoLineCue) {
+  EXPECT_EQ(ToSubRip("<xmldict><key>style</key><dict><key>framerate</key><string>25</string>"
+                     "</dict><key>titlelist</key><string>/tc 00:00:01:00 00:00:02:00\n"
+                     "<![CDATA[-<i>Where are you?\n- Here.]]></string></xmldict>"),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\n-<i>Where are you?\r\n- Here.</i>\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace mivo
