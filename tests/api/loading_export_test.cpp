@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "support/encodings.h"
 #include "support/scratch_folder.h"
 
 // What a host sees of loading: how a file's bytes become text, and which format reads them.
@@ -10,18 +11,10 @@
 namespace mivo {
 namespace {
 
-using namespace std::literals;
+using test::kUtf8Mark;
+using test::Utf16Bytes;
 
-/// The text as UTF-16 with a byte-order mark.
-std::string Utf16(std::u16string_view text, bool bigEndian) {
-  std::string bytes;
-  for (const char16_t unit : u"\uFEFF"s + std::u16string(text)) {
-    const char high = static_cast<char>(unit >> 8);
-    const char low = static_cast<char>(unit & 0xFF);
-    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-  }
-  return bytes;
-}
+using namespace std::literals;
 
 class LoadingExport : public testing::Test {
  protected:
@@ -39,13 +32,13 @@ class LoadingExport : public testing::Test {
   MIVOSettings settings;
 };
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kTwoCues =
     "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n"
     "2\r\n00:00:03,000 --> 00:00:04,000\r\nBye\r\n\r\n";
 
 TEST_F(LoadingExport, ANamedCodePageDropsItsOwnMark) {
   settings.InputCodePage = 65001;
+  settings.FrameRate = 25;  // Scenarist counts frames
   const std::string_view files[] = {
       "0:00:01.000,0:00:02.000\nHello\n\n0:00:03.000,0:00:04.000\nBye\n",  // YouTube sbv
       "0001\t00:00:01:00\t00:00:02:00\tHello\n0002\t00:00:03:00\t00:00:04:00\tBye\n",  // Scenarist
@@ -57,9 +50,9 @@ TEST_F(LoadingExport, ANamedCodePageDropsItsOwnMark) {
       u"1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n"
       u"2\r\n00:00:03,000 --> 00:00:04,000\r\nBye";
   settings.InputCodePage = 1200;
-  EXPECT_EQ(ToSubRip(Utf16(subRip, false)), kTwoCues);
+  EXPECT_EQ(ToSubRip(Utf16Bytes(subRip, std::endian::little)), kTwoCues);
   settings.InputCodePage = 1201;
-  EXPECT_EQ(ToSubRip(Utf16(subRip, true)), kTwoCues);
+  EXPECT_EQ(ToSubRip(Utf16Bytes(subRip, std::endian::big)), kTwoCues);
 }
 
 TEST_F(LoadingExport, KnowsCodePagesThatIconvNamesOtherwise) {
@@ -92,8 +85,8 @@ TEST_F(LoadingExport, Utf16KeepsTheBlankLinesThatEndCues) {
   const std::u16string_view webVtt =
       u"WEBVTT\r\n\r\n1\r\n00:00:01.000 --> 00:00:02.000\r\nHello\r\n\r\n"
       u"NOTE a remark\r\n\r\n2\r\n00:00:03.000 --> 00:00:04.000\r\nBye";
-  for (const bool bigEndian : {false, true}) {
-    EXPECT_EQ(ToSubRip(Utf16(webVtt, bigEndian)), kTwoCues) << bigEndian;
+  for (const std::endian order : {std::endian::little, std::endian::big}) {
+    EXPECT_EQ(ToSubRip(Utf16Bytes(webVtt, order)), kTwoCues);
   }
 }
 

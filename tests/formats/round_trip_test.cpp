@@ -3,6 +3,7 @@
 #include "formats/format_limits.h"
 #include "formats/text/sub_rip.h"
 #include "platform/files.h"
+#include "support/encodings.h"
 #include "support/formats.h"
 #include "support/scratch_folder.h"
 #include "util/markup.h"
@@ -109,6 +110,51 @@ TEST_P(RoundTrip, WhicheverFormatTakesTheFileReadsItAsItsOwnWould) {
   FormatList own = SubtitleFormat::CreateAll();
   std::erase_if(own, [](const auto& format) { return format->Name() != GetParam().Name; });
   EXPECT_EQ(cuesFrom(SubtitleFormat::CreateAll()), cuesFrom(own));
+}
+
+// A file that another program saved in another Unicode encoding, with its mark or without, and
+// with the host naming that encoding or not.
+TEST_P(RoundTrip, ReadsItsOwnFileInEachUnicodeEncoding) {
+  const ScratchFolder folder;
+  const WideString file =
+      Convert(folder.Write("film.srt", Write<SubRip>(kFilm)), GetParam().Name, {});
+  if (FindWritableFormat(WideString(GetParam().Name), SubtitleFormat::CreateAll())->WritesBytes()) {
+    GTEST_SKIP() << "a file of bytes, not of text";
+  }
+  const std::string utf8 = krOSReadFile(file).value();
+  const WideString text = FromUtf8(utf8);
+  const auto little = std::endian::little;
+  const auto big = std::endian::big;
+  const struct {
+    std::uint32_t CodePage;
+    std::string Bytes;
+  } encodings[] = {
+      {0, std::string(kUtf8Mark) + utf8},
+      {65001, utf8},
+      {65001, std::string(kUtf8Mark) + utf8},
+      {0, Utf16Bytes(text, little)},
+      {0, Utf16Bytes(text, big)},
+      {1200, Utf16Bytes(text, little)},
+      {1201, Utf16Bytes(text, big)},
+      {1200, Utf16Bytes(text, little, false)},
+      {1201, Utf16Bytes(text, big, false)},
+  };
+  const auto load = [&folder](std::string_view bytes, std::uint32_t codePage) {
+    MIVOSettings settings;
+    settings.InputCodePage = codePage;
+    AssignGlobalSettings(settings);
+    const FormatList formats = SubtitleFormat::CreateAll();
+    Subtitle subtitle;
+    const SubtitleFormat* format = subtitle.LoadSubtitle(folder.Write("encoded", bytes), formats);
+    return std::pair(format == nullptr ? u"" : WideString(format->Name()), CuesOf(subtitle));
+  };
+  const auto plain = load(utf8, 0);
+  ASSERT_EQ(plain.second.size(), kFilm.size());
+  for (const auto& [codePage, bytes] : encodings) {
+    SCOPED_TRACE(testing::Message() << "code page " << codePage << ", begins "
+                                    << testing::PrintToString(bytes.substr(0, 3)));
+    EXPECT_EQ(load(bytes, codePage), plain);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, testing::ValuesIn(kFormatLimits), [](const auto& row) {
