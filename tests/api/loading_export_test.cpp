@@ -77,8 +77,12 @@ TEST_F(LoadingExport, AStrayByteSparesTheRestOfAUtf8File) {
 // A Sony DVD Tabs line looks like an SCC line, and SCC is asked first.
 TEST_F(LoadingExport, OnlyTheFormatThatTakesAFileLeavesItsFindings) {
   settings.TargetStartFrame = 0;
-  EXPECT_EQ(ToSubRip("00:00:10:00\t00:00:12:00\tHello\r\n"),
-            "1\r\n00:00:10,000 --> 00:00:12,000\r\nHello\r\n\r\n");
+  // SCC refuses the first at a glance, and the second after parsing it, for "942" might open a
+  // caption.
+  for (const std::string_view text : {"Hello", "Room 942"}) {
+    EXPECT_EQ(ToSubRip("00:00:10:00\t00:00:12:00\t" + std::string(text) + "\r\n"),
+              "1\r\n00:00:10,000 --> 00:00:12,000\r\n" + std::string(text) + "\r\n\r\n");
+  }
 }
 
 TEST_F(LoadingExport, Utf16KeepsTheBlankLinesThatEndCues) {
