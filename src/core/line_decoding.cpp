@@ -61,8 +61,8 @@ WideString SplitUnmarkedLines(std::string_view bytes) {
   WideString text = JoinLines(bytes, [&tally](std::string_view line, WideString& decoded) {
     DecodeUtf8OrAnsi(line, decoded, tally);
   });
-  const bool ansi = tally.Sequences != 0 && tally.Undecodable > tally.Sequences;
-  return ansi ? SplitAnsiLines(bytes) : text;
+  if (tally.Sequences != 0 && tally.Undecodable > tally.Sequences) return SplitAnsiLines(bytes);
+  return text;
 }
 
 // The whole file is decoded before it is split: in UTF-16 and in EBCDIC, a line break is not the
