@@ -14,8 +14,6 @@ namespace {
 using test::kUtf8Mark;
 using test::Utf16Bytes;
 
-using namespace std::literals;
-
 class LoadingExport : public testing::Test {
  protected:
   /// The SubRip file that the input becomes; empty when the conversion fails.
