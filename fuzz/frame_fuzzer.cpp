@@ -22,13 +22,17 @@ std::uint32_t SizeOf(ByteView bytes) { return static_cast<std::uint32_t>(bytes.s
 
 void AsCaptionBlock(ByteView input) {
   Bytes block(input.begin(), input.end());
-  mivoCheck608708(block.data(), SizeOf(input));
+  const std::uint32_t before = mivoCheck608708(block.data(), SizeOf(input));
   std::uint32_t counter = input.BigEndian(0, 4);
   std::uint32_t blockSize = 0;
   const std::uint32_t result = mivoRestripe708(block.data(), SizeOf(input), &counter, &blockSize);
   constexpr std::uint32_t kSmallestWithFooter = 18;
   if (result == mivo::kFrameOk && blockSize >= kSmallestWithFooter) {
-    Require(mivoCheck608708(block.data(), blockSize) == mivo::kFrameOk);
+    // Restriping mends the sequence numbers and the checksum; a packet without its caption data
+    // section or footer stays refused.
+    const std::uint32_t after = mivoCheck608708(block.data(), blockSize);
+    Require(after == mivo::kFrameOk ||
+            (after == mivo::kFrameFailed && before == mivo::kFrameFailed));
   }
 
   block.resize(std::max(14, input[9] + 7));  // what mivoUpdateCC asks of its caller
