@@ -20,18 +20,19 @@ constexpr TextView kEventsWithoutText[] = {u"picture:", u"sound:", u"movie:", u"
 constexpr TextView kTtmlNamespace = u"http://www.w3.org/ns/ttml";
 constexpr int kMsPerHundredth = 10;
 
-// The milliseconds of the digits after a decimal point, which may have a sign of their own, as the
-// writer gives each field of a time before zero.
+// The milliseconds of the digits after the point, which may have a sign of their own, as the
+// writer gives each field of a time before zero. Scripts count hundredths, so one or two digits
+// are hundredths, as renderers read them ("1.5" is 1.05 s); a third digit makes milliseconds of
+// them, and further digits are finer than a millisecond.
 std::int64_t FractionMs(TextView text) {
+  constexpr std::size_t kHundredthsDigits = 2;
   constexpr std::size_t kMsDigits = 3;
   text = TrimLeftCopy(text);
   const bool negative = RemovePrefix(text, u"-");
+  const std::size_t digits = std::ranges::find_if_not(text, IsDigit) - text.begin();
   std::int64_t ms = 0;
-  bool inDigits = true;
-  for (std::size_t i = 0; i < kMsDigits; ++i) {
-    inDigits = inDigits && i < text.size() && IsDigit(text[i]);
-    ms = ms * 10 + (inDigits ? text[i] - u'0' : 0);
-  }
+  for (std::size_t i = 0; i < std::min(digits, kMsDigits); ++i) ms = ms * 10 + (text[i] - u'0');
+  if (digits <= kHundredthsDigits) ms *= 10;
   return negative ? -ms : ms;
 }
 

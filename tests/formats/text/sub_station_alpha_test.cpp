@@ -40,7 +40,7 @@ TEST(SubStationAlpha, ReadsEventsAndKeepsTheHeader) {
       Load<Ssa>(
           "[Script Info]\r\n\r\nDialogue: 0,0:00:00.00,0:00:01.00,,,,,,,early\r\n [EVENTS] \r\n"
           "; a remark\r\nDialogue: 3,0:00:01.00, 0:00:02.50 ,Sign,Ann,0,0,0,Fade,Hello, world,\r\n"
-          "Comment: 1,0:00:01.5,600:00:00.00,,,0,0,0,,{\\i1}a\\Nb\r\n[Events]\r\nDialogue:\r\n")
+          "Comment: 1,0:00:01.500,600:00:00.00,,,0,0,0,,{\\i1}a\\Nb\r\n[Events]\r\nDialogue:\r\n")
           .value();
   EXPECT_EQ(subtitle.HeaderText,
             u"[Script Info]\nDialogue: 0,0:00:00.00,0:00:01.00,,,,,,,early\n [EVENTS] \n");
@@ -203,9 +203,10 @@ TEST(SubStationAlpha, ReadsOverrideTagsOneByOne) {
   }
 }
 
-TEST(SubStationAlpha, ReadsTheFractionOfATimeAsDecimals) {
+// Hundredths, as the format counts them, unless the fraction has three digits or more.
+TEST(SubStationAlpha, ReadsTheFractionOfATime) {
   const std::pair<WideString, double> cases[] = {
-      {u"0:00:01.50", 1500}, {u"0:00:01.500", 1500},     {u"0:00:01.5", 1500},
+      {u"0:00:01.50", 1500}, {u"0:00:01.500", 1500},     {u"0:00:01.5", 1050},
       {u"0:00:01.05", 1050}, {u"1:02:03.4567", 3723456}, {u"0:00:-1.-50", -1500}};
   for (const auto& [text, ms] : cases) {
     EXPECT_EQ(Ssa::ReadTimeCode(text).value().Milliseconds, ms) << wideToString(text);
