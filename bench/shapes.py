@@ -32,6 +32,12 @@ def _ssa_styles(size):
     )
 
 
+def _ssa_override_tags(size):
+    """One event whose text is block after block of tags, some with arguments that hold tags."""
+    head = "[Events]\nDialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,"
+    return head + _repeated(r"{\i1\c&HFF&\t(0,5,\b1)}x{\r\p1}m 0 0{\p0}\h")(size)
+
+
 def _one_start(size):
     return _rows(size, lambda i: f"{i + 1}\n00:00:01,000 --> 00:00:02,000\nSome plain words here\n\n")
 
@@ -94,6 +100,7 @@ SHAPES = {
     "only <i>": ("SubRip", _repeated("<i>")),
     "only line breaks": ("SubRip", _repeated("\n")),
     "SSA styles": ("Sub Station Alpha", _ssa_styles),
+    "SSA override tags": ("Sub Station Alpha", _ssa_override_tags),
     "one start": ("SubRip", _one_start),
     "own languages": ("Timed Text 1.0", _own_languages),
     "nested elements": ("Timed Text 1.0", _nested_spans),
