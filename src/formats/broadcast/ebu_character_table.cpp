@@ -13,7 +13,8 @@ struct Diacritic {
   TextView Letters;
 };
 
-// Not every pair is the plain composition: acute with "g" is "ģ", and dot above with "i" is "ı".
+// Not every pair is the plain composition: acute with "g" is "ģ", and dot above with "i" is read
+// as "ı".
 constexpr Diacritic DiacriticLetters[] = {
     {0xC1, "AEIOUaeiou", u"ÀÈÌÒÙàèìòù"},
     {0xC2, "ACEILNORSUYZacegilnorsuyz", u"ÁĆÉÍĹŃÓŔŚÚÝŹáćéģíĺńóŕśúýź"},
@@ -69,14 +70,15 @@ EbuCharacterTable::EbuCharacterTable(TextView characterCodeTable) {
     if (charset) charset->krStr_CodePage_to_wchar(bytes, text);
     if (text.size() == 1 && text[0] != kReplacementCharacter) Add(code, text[0]);
   };
-  if (latin_) {
-    for (const auto& [byte, bases, letters] : DiacriticLetters) {
-      for (std::size_t i = 0; i < bases.size(); ++i) Add(Pair(byte, bases[i]), letters[i]);
-      for (const char base : kFurtherBases) addFromCharset(Pair(byte, base));
-    }
-  }
+  // A letter with a byte of its own is sent by that byte: ISO 6937 has "ı" as 0xF5, and no pair of
+  // a dot above and "i".
   for (Code code = kFirstCode; code <= 0xFF; ++code) addFromCharset(code);
-  if (latin_) Add(kCapitalDWithStroke, u'Đ');
+  if (!latin_) return;
+  for (const auto& [byte, bases, letters] : DiacriticLetters) {
+    for (std::size_t i = 0; i < bases.size(); ++i) Add(Pair(byte, bases[i]), letters[i]);
+    for (const char base : kFurtherBases) addFromCharset(Pair(byte, base));
+  }
+  Add(kCapitalDWithStroke, u'Đ');
 }
 
 // In either direction, the first entry holds.

@@ -217,7 +217,7 @@ TEST(Ebu, CodesCharactersByTheTableThatTheHeaderNames) {
     std::string Bytes;
   } cases[] = {{"00", u"ŷâģı",
                 "\xC3y\xC3"
-                "a\xC2g\xC7i"},
+                "a\xC2g\xF5"},
                {"00", u"♪’Æøß\u00A0´$", "\xD5\xB9\xE1\xF9\xFB\xA0\xC2 $"},
                {"05", u"Søren Ö", "S\xF9ren \xC8O"},
                {"01", u"Дом Т", "\xB4\xDE\xDC \xC2"},
@@ -232,7 +232,7 @@ TEST(Ebu, CodesCharactersByTheTableThatTheHeaderNames) {
             "???? \xE2 \xC2"
             "e");
   EXPECT_EQ(FieldOf(u"éâ", {.Cct = "01"}), "??");
-  EXPECT_EQ(TextOf({{"\xC2x\xC9y\xCBg\xF5\xD8\xC2"}}), "xyģı\uFFFD");
+  EXPECT_EQ(TextOf({{"\xC2x\xC9y\xCBg\xC7i\xD8\xC2"}}), "xyģı\uFFFD");
 }
 
 TEST(Ebu, TurnsMarkupIntoControlCodesAndBack) {
