@@ -98,6 +98,35 @@ void ReopenItalics(WideString& text) {
   }
 }
 
+// Teletext shows each of its spacing attributes in a cell of its own, as a blank.
+constexpr bool IsSpacingAttribute(char16_t unit) { return unit < 0x20; }
+
+// Where the attributes stand between two characters of a row, they part them by a blank; a run of
+// them at either end of a row, or beside a blank, adds nothing.
+class BlankCells {
+ public:
+  void Hold(const WideString& text) {
+    if (rowHasText_ && at_ == kNotFound) at_ = text.size();
+  }
+
+  // The characters from `start` on have just been added.
+  void Follow(WideString& text, std::size_t start) {
+    if (start == text.size()) return;
+    if (at_ != kNotFound && text[start] != u' ' && text[at_ - 1] != u' ') text.insert(at_, 1, u' ');
+    at_ = kNotFound;
+    rowHasText_ = true;
+  }
+
+  void EndRow() {
+    at_ = kNotFound;
+    rowHasText_ = false;
+  }
+
+ private:
+  bool rowHasText_ = false;
+  std::size_t at_ = kNotFound;  // where the blank goes: after the last character of the row
+};
+
 TextView MarkupOf(char16_t controlCode) {
   const TextView code(&controlCode, 1);
   if (code == kNewRow) return CrLf;
@@ -134,17 +163,24 @@ std::string EncodeTextField(WideString text, const EbuCharacterTable& table, boo
 WideString DecodeTextField(std::string_view bytes, const EbuCharacterTable& table) {
   WideString text;
   text.reserve(bytes.size() + kItalicOn.size());
+  BlankCells blanks;
   const ByteView field(bytes);
   for (std::size_t at = 0; at < field.size();) {
     const char16_t byte = field[at];
+    const std::size_t end = text.size();
     if (byte >= EbuCharacterTable::kFirstCode) {
       at += table.Decode(field.Sub(at), text);
+      blanks.Follow(text, end);
       continue;
     }
-    if (IsControlCode(byte)) {
+    if (IsSpacingAttribute(byte)) {
+      blanks.Hold(text);
+    } else if (IsControlCode(byte)) {
+      if (byte == kNewRow[0]) blanks.EndRow();
       text += MarkupOf(byte);
     } else {
       text += byte;
+      blanks.Follow(text, end);
     }
     ++at;
   }

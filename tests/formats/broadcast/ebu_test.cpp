@@ -241,6 +241,16 @@ TEST(Ebu, TurnsMarkupIntoControlCodesAndBack) {
   EXPECT_EQ(TextOf({{"\x82x\x83\x1F\x84\x0A\x8A\x8A\x80y\x81\x8A\x8Fz"}}), "<u>x</u>\r\n<i>y</i>");
 }
 
+// A teletext decoder shows each code below 0x20 in a cell of its own, as a blank.
+TEST(Ebu, PartsCharactersWhereSpacingAttributesStandBetweenThem) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"WhiteOnBlack\0BlackOnBlack"s, "WhiteOnBlack BlackOnBlack"},
+      {"\x0D\x03\x0B\x0BYellow\x0A\x0A\x8A\x8A\x0D\x07\x0B\x0BWhite\x0A\x0A", "Yellow\r\nWhite"},
+      {"Red\x01\x1D\x0B\x80on\x81\x1C\x0A\x8A\x1Ctwo\x02 rows", "Red <i>on</i>\r\ntwo rows"},
+      {"Hello \x03yellow\x07 again", "Hello yellow again"}};
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(TextOf({{bytes}}), text);
+}
+
 TEST(Ebu, BoxesColouredTeletextRows) {
   const Gsi teletext{.Dsc = "1"};
   EXPECT_EQ(FieldOf(u"w\r\n<font color=\"Red\">x</font>\r\n<font color='#00FFFF'>y\r\nz", teletext),
