@@ -155,8 +155,8 @@ WideString Ebu::Write(const Subtitle& subtitle, TextView /*title*/) {
     block.TCI = cue.StartTime;
     block.TCO = cue.EndTime;
     SetPosition(block, cue.Text, rows);
-    const std::string text =
-        EncodeTextField(WithoutPositionTag(FoldLatin1Utf8Pairs(cue.Text)), table, gsi.IsTeletext());
+    const std::string text = EncodeTextField(WithoutPositionTag(FoldLatin1Utf8Pairs(cue.Text)),
+                                             table, gsi.IsTeletext(), cue.FontColor);
     if (!AppendBlocks(file, block, text, table, frameRate)) return {};
     ++block.SN;
   }

@@ -18,6 +18,7 @@ constexpr char16_t kStartBox = 0x0B;
 constexpr char16_t kDoubleHeight = 0x0D;
 constexpr TextView kEndBoxTwice = u"\x0A\x0A";
 constexpr TextView kNewRow = u"\x8A";
+constexpr TextView kFontTagStart = u"<font ";
 
 // In the order of their codes.
 constexpr Color kTeletextColors[] = {Color::Black, Color::Red,     Color::Green, Color::Yellow,
@@ -48,7 +49,7 @@ char16_t TeletextColorCode(TextView text) {
 // Takes the row's first font tag out of it, and gives the colour that the tag states.
 std::optional<char16_t> TakeFontColor(WideString& row) {
   constexpr TextView kAttribute = u" color=";
-  const std::size_t open = Find(row, u"<font ");
+  const std::size_t open = Find(row, kFontTagStart);
   const std::size_t close = Find(row, u'>', open);
   if (close == kNotFound) return std::nullopt;
   std::optional<char16_t> color;
@@ -65,10 +66,22 @@ std::optional<char16_t> TakeFontColor(WideString& row) {
   return color;
 }
 
+// The colour of a cue's rows when no font tag colours them; none for white, which they have anyway.
+std::optional<char16_t> RowColorOf(Color cueColor) {
+  constexpr char16_t kWhite = 7;
+  if (cueColor == Color::Empty) return std::nullopt;
+  const auto* named = std::ranges::find(kTeletextColors, cueColor);
+  const char16_t code = named != std::end(kTeletextColors)
+                            ? static_cast<char16_t>(named - kTeletextColors)
+                            : TeletextColorCode(TextView(cueColor.ToHashRgb()).substr(1));
+  return code == kWhite ? std::nullopt : std::optional(code);
+}
+
 // A teletext row is twice as high as a line, so two new rows part the lines.
-WideString BoxTeletextRows(TextView text) {
+WideString BoxTeletextRows(TextView text, Color cueColor) {
   WideString rows;
   std::optional<char16_t> firstColor;
+  if (!ContainsText(text, kFontTagStart)) firstColor = RowColorOf(cueColor);
   for (const TextView line : SplitLines(text)) {
     WideString row(line);
     const std::optional<char16_t> color = TakeFontColor(row);
@@ -136,12 +149,13 @@ TextView MarkupOf(char16_t controlCode) {
 
 }  // namespace
 
-std::string EncodeTextField(WideString text, const EbuCharacterTable& table, bool teletext) {
+std::string EncodeTextField(WideString text, const EbuCharacterTable& table, bool teletext,
+                            Color color) {
   DefuseControlUnits(text);
   ReopenItalics(text);
   if (ContainsChar(text, u'<')) ReplaceEach(text, kStyleCodes);
   if (teletext) {
-    text = BoxTeletextRows(text);
+    text = BoxTeletextRows(text, color);
   } else {
     text = StripFormattingAndBraces(text);
     ReplaceAllInPlace(text, CrLf, kNewRow);

@@ -11,8 +11,10 @@
 namespace mivo {
 
 /// The bytes of a cue text, however many blocks they need. Italics and underlining are kept; for
-/// teletext, also the first font colour of each row.
-std::string EncodeTextField(WideString text, const EbuCharacterTable& table, bool teletext);
+/// teletext, also the first font colour of each row, or the cue's `color` when the text has no
+/// font tag.
+std::string EncodeTextField(WideString text, const EbuCharacterTable& table, bool teletext,
+                            Color color);
 
 /// The cue text of the bytes, which may be those of several blocks joined.
 WideString DecodeTextField(std::string_view bytes, const EbuCharacterTable& table);

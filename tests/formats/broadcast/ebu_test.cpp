@@ -262,6 +262,30 @@ TEST(Ebu, BoxesColouredTeletextRows) {
   }
 }
 
+TEST(Ebu, GivesTeletextRowsTheColourOfTheirCue) {
+  const std::vector<Tti> blocks = {
+      {"\x0D\x03\x0B\x0BYellow\x0A\x0A\x8A\x8A\x0D\x03\x0B\x0Brows\x0A\x0A\x8A"},
+      {.Text = "plain\x0A\x0A\x8A", .Vp = 22, .Sn = 1}};
+  const std::string file = File({.Dsc = "1"}, blocks);
+  const Subtitle subtitle = Load<Ebu>(file).value();
+  EXPECT_EQ(subtitle.Paragraphs.at(0).FontColor, Color::Yellow);
+  EXPECT_EQ(Write<Ebu>(subtitle).substr(1024), file.substr(1024));
+
+  const std::pair<Color, std::string> colors[] = {{Color::Green, "\r\2\v\v"},
+                                                  {Color::FromArgb(0xFFFF8000), "\r\1\v\v"},
+                                                  {Color::Black, "\r\0\v\v"s},
+                                                  {Color::White, ""},
+                                                  {Color::Empty, ""}};
+  for (const auto& [color, prefix] : colors) {
+    Subtitle cue = MakeSubtitle({{1000, 2000, u"x"}});
+    cue.HeaderText = stringToWide(Gsi{.Dsc = "1"}.Bytes());
+    cue.Paragraphs[0].FontColor = color;
+    EXPECT_EQ(Write<Ebu>(cue).substr(1024 + 16, prefix.size() + 4), prefix + "x\n\n\x8A");
+    cue.Paragraphs[0].Text = u"<font color=\"red\">x</font>";
+    EXPECT_EQ(Write<Ebu>(cue).substr(1024 + 16, 5), "\r\1\v\vx");
+  }
+}
+
 TEST(Ebu, ColoursACueByTheLastCodeOfItsFirstBlock) {
   const std::pair<std::string, Color> cases[] = {{"\r\3\v\vx", Color::Yellow},
                                                  {"\3x\3\3", Color::White},
