@@ -25,14 +25,18 @@ constexpr unsigned kFirstExtendedSet = 0x12;
 constexpr unsigned kFirstExtended = 0x20;
 constexpr unsigned kExtendedSetSize = 32;
 constexpr TextView kExtended =
-    u"ÁÉÓÚÜü'¡*'-Ⓒ℠•\"\"ÀÂÇÈÊËëÎÏïÔÙùÛ«»"
-    u"ÃãÍÌìÒòÕõ{}\\^_|~ÄäÖöß￥¤|ÅåØø┏┓┗┛";
+    u"ÁÉÓÚÜü‘¡*’—©℠•“”ÀÂÇÈÊËëÎÏïÔÙùÛ«»"
+    u"ÃãÍÌìÒòÕõ{}\\^_|~ÄäÖöß¥¤¦ÅåØø┌┐└┘";
 constexpr TextView kExtendedFallbacks =
     u"AEOUUu'!x'-cso\"\"AACEEEeIIiOUuU<>"
     u"AaIIiOoOo()/'-l-AaOosY$lAaOoFTLJ";
 
+// Other characters that look like one of the glyphs, and are sent by its code.
+constexpr TextView kLookAlikes = u"Ⓒ￥┏┓┗┛";
+constexpr TextView kLookedLike = u"©¥┌┐└┘";
+
 static_assert(kStandard.size() == 96 && kSpecial.size() == 16 && kExtended.size() == 64 &&
-              kExtendedFallbacks.size() == 64);
+              kExtendedFallbacks.size() == 64 && kLookAlikes.size() == kLookedLike.size());
 
 // In the order of the mid-row and the preamble codes, each of which has an underlined twin.
 constexpr Color kColors[] = {Color::White, Color::Green,  Color::Blue,   Color::Cyan,
@@ -56,7 +60,7 @@ struct Slot {
   CharacterCode Code{WithParity(u' ')};
 };
 
-// Modulo this number, no two characters of the three sets are the same.
+// Modulo this number, no two characters of the three sets and the look-alikes are the same.
 constexpr std::size_t kSlotCount = 379;
 
 // A character that stands in two places is sent by the first.
@@ -72,6 +76,9 @@ constexpr auto kCodesByCharacter = [] {
     add(kSpecial[i], {0, MakeWord(kMidRowOrSpecial, kFirstSpecial + i)});
   }
   for (unsigned i = 0; i < kExtended.size(); ++i) add(kExtended[i], ExtendedCode(i));
+  for (unsigned i = 0; i < kLookAlikes.size(); ++i) {
+    add(kLookAlikes[i], slots[kLookedLike[i] % kSlotCount].Code);
+  }
   return slots;
 }();
 
@@ -80,7 +87,8 @@ constexpr bool HaveSlots(TextView characters) {
     return kCodesByCharacter[character % kSlotCount].Character == character;
   });
 }
-static_assert(HaveSlots(kStandard) && HaveSlots(kSpecial) && HaveSlots(kExtended));
+static_assert(HaveSlots(kStandard) && HaveSlots(kSpecial) && HaveSlots(kExtended) &&
+              HaveSlots(kLookAlikes));
 
 constexpr auto kCharactersByByte = [] {
   std::array<char16_t, 0x100> characters{};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <set>
+
 #include "platform/numbers.h"
 #include "platform/unicode.h"
 
@@ -16,33 +19,57 @@ WideString DigitsOf(char16_t character) {
   return wStrToLower(digits);
 }
 
-TEST(SccCodes, SendsEachCharacterByItsFirstCode) {
+// An extended character is sent as the standard one that older decoders show in its place, then
+// its own word.
+TEST(SccCodes, SendsEachCharacterByItsCode) {
   const std::pair<char16_t, TextView> cases[] = {
-      {u'c', u"e3"},     {u'\'', u"a7"},    {u'-', u"ad"},     {u'"', u"a2"},
-      {u'é', u"dc"},     {u'■', u"7f"},     {u'♪', u"9137"},   {u'\u00A0', u"91b9"},
-      {u'Á', u"c19220"}, {u'¡', u"a192a7"}, {u'Ô', u"4f92ba"}, {u'»', u"3e92bf"},
-      {u'Ø', u"4f13ba"}, {u'┏', u"4613bc"}, {u'~', u"ad132f"}, {u'|', u"ec13ae"},
-      {u'€', u"20"},     {u'`', u"20"},     {u'\0', u"20"}};
+      {u'c', u"e3"},      {u'\'', u"a7"},    {u'-', u"ad"},     {u'"', u"a2"},
+      {u'é', u"dc"},      {u'■', u"7f"},     {u'♪', u"9137"},   {u'\u00A0', u"91b9"},
+      {u'®', u"91b0"},    {u'™', u"9134"},   {u'¢', u"91b5"},   {u'£', u"91b6"},
+      {u'¿', u"91b3"},    {u'Á', u"c19220"}, {u'‘', u"a79226"}, {u'¡', u"a192a7"},
+      {u'’', u"a79229"},  {u'—', u"ad922a"}, {u'©', u"e392ab"}, {u'•', u"ef92ad"},
+      {u'“', u"a292ae"},  {u'”', u"a2922f"}, {u'Ô', u"4f92ba"}, {u'«', u"bc923e"},
+      {u'»', u"3e92bf"},  {u'Ø', u"4f13ba"}, {u'¥', u"d913b5"}, {u'¦', u"ec1337"},
+      {u'┌', u"4613bc"},  {u'~', u"ad132f"}, {u'|', u"ec13ae"}, {u'Ⓒ', u"e392ab"},
+      {u'￥', u"d913b5"}, {u'┛', u"4a13bf"}, {u'€', u"20"},     {u'…', u"20"},
+      {u'`', u"20"},      {u'\0', u"20"}};
   for (const auto& [character, digits] : cases) {
     EXPECT_EQ(wideToString(DigitsOf(character)), wideToString(digits));
   }
 }
 
-TEST(SccCodes, ReadsBackEveryCharacterThatHasACode) {
-  int count = 0;
-  for (char16_t character = 1; character != 0; ++character) {
-    if (character != u' ' && DigitsOf(character) == u"20") continue;
-    EXPECT_EQ(CodeToText(DigitsOf(character)), character);
-    ++count;
+// Standard characters 0x20 to 0x7F, special ones 0x11 0x30 to 0x3F, extended ones 0x12 and 0x13
+// 0x20 to 0x3F, each byte with odd parity.
+TEST(SccCodes, SendsTheCharacterOfEveryCodeByThatCode) {
+  const auto parity = [](unsigned byte) {
+    return std::popcount(byte) % 2 == 1 ? byte : byte | 0x80;
+  };
+  std::vector<WideString> codes;
+  for (unsigned byte = 0x20; byte < 0x80; ++byte) {
+    codes.push_back(u"");
+    AppendHex(codes.back(), parity(byte), 2);
   }
-  EXPECT_EQ(count, 96 + 16 + 64 - 6);  // six extended codes repeat a character
+  for (const auto& [first, lowest] : {std::pair(0x11U, 0x30U), {0x12U, 0x20U}, {0x13U, 0x20U}}) {
+    for (unsigned second = lowest; second < 0x40; ++second) {
+      codes.push_back(u"");
+      AppendHex(codes.back(), parity(first) << 8 | parity(second), 4);
+    }
+  }
+  std::set<char16_t> characters;
+  for (WideString& code : codes) {
+    code = wStrToLower(code);
+    const char16_t character = CodeToText(code);
+    characters.insert(character);
+    EXPECT_TRUE(DigitsOf(character).ends_with(code)) << wideToString(code);
+  }
+  EXPECT_EQ(characters.size(), 96U + 16 + 64);
 }
 
 TEST(SccCodes, ReadsOnlySomeCodesWithoutTheirParity) {
   const std::pair<TextView, char16_t> cases[] = {
       {u"63", u'c'},   {u"7b", u'ç'},     {u"41", 0},     {u"80", 0},      {u"113a", u'è'},
       {u"913a", u'è'}, {u"11ba", 0},      {u"1139", 0},   {u"9139", 0},    {u"9220", u'Á'},
-      {u"1220", 0},    {u"C19220", u'Á'}, {u"c29220", 0}, {u"1337", u'|'}, {u"", 0},
+      {u"1220", 0},    {u"C19220", u'Á'}, {u"c29220", 0}, {u"1337", u'¦'}, {u"", 0},
       {u"2", 0},       {u"2x", 0}};
   for (const auto& [digits, character] : cases) {
     EXPECT_EQ(CodeToText(digits), character) << wideToString(digits);

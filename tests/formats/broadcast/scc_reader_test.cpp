@@ -45,6 +45,8 @@ TEST(SccReader, RebuildsTextInEitherMemory) {
       {"91ae 9220", u"<i>Á</i>"},
       {"91b3 91b3 91b3 a180 92a7 92a7", u"¿¡"},
       {"9137 9137 8080 9137", u"♪♪"},
+      {"49f4 80a7 9229 7320 80a2 92ae e6e9 6ee5 80a2 922f 20ad 922a 20e3 92ab", u"It’s “fine” — ©"},
+      {"80ef 92ad 80ec 1337 80d9 13b5 a1a1 92a7 92a7", u"•¦¥!¡"},
       {"C8E9 20 2c61 2C52 2cf2 2c20 c1 xyz c2c", u"Hi ar, AB"},
       {"c180 91b9 91b9 c280", u"A B"},
       {"91ae 91ae c8e9 97a1 c180 9120 9120 20c2", u"<i>HiA</i> B"},

@@ -75,7 +75,10 @@ TEST(SccWriter, CentresRowsAndPacksCharacters) {
       {u"<i>A</i>", "9476 9476 9120 91ae 91ae c180 9120 9120"},
       {u"<i>A\r\nB</i>",
        "94d6 94d6 97a2 97a2 9120 91ae 91ae c180 9476 9476 97a1 97a1 9120 91ae 91ae c280 9120 9120"},
-      {u"</i>", "9476 9476 97a2 97a2 9120 bc2f e93e"}};
+      {u"</i>", "9476 9476 97a2 97a2 9120 bc2f e93e"},
+      {u"It’s “fine” — ©",
+       "94f4 94f4 9120 49f4 80a7 9229 7320 80a2 92ae e6e9 6ee5 80a2 922f 20ad 922a 20e3 92ab"},
+      {u"•¦¥", "9476 9476 97a2 97a2 9120 80ef 92ad 80ec 1337 80d9 13b5"}};
   for (const auto& [text, words] : cases) EXPECT_EQ(WordsOf(text), words);
 }
 
