@@ -79,7 +79,8 @@ void BuildPreamble(WordPacker& words, TextView line, int row) {
   if (offset != 0) words.PutControl(TabOffsetCode(offset));
 }
 
-void EncodeLine(WordPacker& words, TextView line, int& openItalics) {
+// A mid-row code of a colour ends italics, so that of the cue's own colour does.
+void EncodeLine(WordPacker& words, TextView line, Word color, int& openItalics) {
   if (openItalics > 0) words.PutControl(kMidRowItalics);
   while (!line.empty()) {
     const bool tag = line.front() == u'<';
@@ -88,7 +89,7 @@ void EncodeLine(WordPacker& words, TextView line, int& openItalics) {
       ++openItalics;
       line.remove_prefix(kItalicOn.size());
     } else if (tag && openItalics > 0 && line.starts_with(kItalicOff)) {
-      words.PutControl(kMidRowWhite);
+      words.PutControl(color);
       --openItalics;
       line.remove_prefix(kItalicOff.size());
     } else {
@@ -104,11 +105,12 @@ void EncodeText(WideString& file, const Paragraph& cue) {
   WordPacker words(file);
   int row = kBottomRow - static_cast<int>(lines.size());
   int openItalics = 0;
+  const Word color = ColorToMidRowCode(cue.FontColor);
   for (const TextView untrimmed : lines) {
     const TextView line = TrimBothCopy(untrimmed);
     BuildPreamble(words, line, ++row);
-    words.PutWord(ColorToMidRowCode(cue.FontColor));
-    EncodeLine(words, line, openItalics);
+    words.PutWord(color);
+    EncodeLine(words, line, color, openItalics);
     // Two blanks part the rows, unless a filler ends the upper one.
     if (!words.CompletePair()) file += u' ';
   }

@@ -8,8 +8,10 @@ namespace {
 using SccFormat = ScenaristClosedCaptions;
 
 // What the caption line of a cue holds after the commands that open it.
-std::string WordsOf(TextView text) {
-  const std::string file = Write<SccFormat>(Cues{{1000, 3000, WideString(text)}});
+std::string WordsOf(TextView text, Color color = Color::White) {
+  Subtitle subtitle = MakeSubtitle({{1000, 3000, WideString(text)}});
+  subtitle.Paragraphs[0].FontColor = color;
+  const std::string file = Write<SccFormat>(subtitle);
   const std::size_t start = file.find("9429 9429 ") + 10;
   return file.substr(start, file.find('\r', start) - start);
 }
@@ -80,6 +82,15 @@ TEST(SccWriter, CentresRowsAndPacksCharacters) {
        "94f4 94f4 9120 49f4 80a7 9229 7320 80a2 92ae e6e9 6ee5 80a2 922f 20ad 922a 20e3 92ab"},
       {u"•¦¥", "9476 9476 97a2 97a2 9120 80ef 92ad 80ec 1337 80d9 13b5"}};
   for (const auto& [text, words] : cases) EXPECT_EQ(WordsOf(text), words);
+}
+
+// A colour's mid-row code ends italics, and so keeps the cue's colour after them.
+TEST(SccWriter, EndsItalicsInTheColourOfTheCue) {
+  EXPECT_EQ(WordsOf(u"<i>Hi</i> you", Color::Red),
+            "94f4 94f4 97a1 97a1 91a8 91ae 91ae c8e9 91a8 91a8 2079 ef75");
+  EXPECT_EQ(
+      WordsOf(u"<i>A\r\nB</i>", Color::Cyan),
+      "94d6 94d6 97a2 97a2 9126 91ae 91ae c180 9476 9476 97a1 97a1 9126 91ae 91ae c280 9126 9126");
 }
 
 TEST(SccWriter, SendsNoMarkupToAir) {
