@@ -33,6 +33,9 @@ class WordPacker {
     Print(word);
   }
 
+  /// How many words have gone into the file.
+  std::int64_t Count() const { return count_; }
+
   void PutCharacter(char16_t character) {
     const auto [byte, pair] = TextToCode(character);
     if (pair == 0) return PutByte(byte);
@@ -65,11 +68,36 @@ class WordPacker {
     const std::array units = {digit(12), digit(8), digit(4), digit(0), u' '};
     file_.append(units.data(), units.size());
     previous_ = word;
+    ++count_;
   }
 
   WideString& file_;
   std::uint8_t pending_ = 0;  // with its parity bit, no byte is 0
   Word previous_ = 0;
+  std::int64_t count_ = 0;
+};
+
+// The frames that the time codes name, counted from 00:00:00:00.
+class FrameCount {
+ public:
+  FrameCount(double rate, FrameLabels labels) : rate_(rate), labels_(labels) {}
+
+  // The frame of the time code nearest to the time.
+  std::int64_t Of(TimeCode time) const {
+    const TimeCode label = FromFrameLabel(ToFrameLabel(time, rate_, labels_), rate_, labels_);
+    return std::llround(label.Milliseconds * ExactFrameRate(rate_) / 1000);
+  }
+
+  TimeCode TimeOf(std::int64_t frame) const {
+    return {static_cast<double>(FramesToNearestMs(frame, rate_))};
+  }
+
+  double Rate() const { return rate_; }
+  FrameLabels Labels() const { return labels_; }
+
+ private:
+  double rate_;
+  FrameLabels labels_;
 };
 
 void BuildPreamble(WordPacker& words, TextView line, int row) {
@@ -99,10 +127,9 @@ void EncodeLine(WordPacker& words, TextView line, Word color, int& openItalics) 
   }
 }
 
-void EncodeText(WideString& file, const Paragraph& cue) {
+void EncodeText(WordPacker& words, WideString& file, const Paragraph& cue) {
   const WideString text = FitText(KeepOnlyItalics(cue.Text));
   const auto lines = SplitLines(TrimBothCopy(text));
-  WordPacker words(file);
   int row = kBottomRow - static_cast<int>(lines.size());
   int openItalics = 0;
   const Word color = ColorToMidRowCode(cue.FontColor);
@@ -124,40 +151,75 @@ TimeCode CaptionLineTime(const Paragraph& cue, double frameRate) {
   return {startMs > leadMs ? startMs - std::trunc(leadMs) : 0};
 }
 
-// An erase line after the next caption's line would run the time backwards and wipe that caption.
-bool IsErasedBy(const Paragraph& cue, const Paragraph& next, double frameRate) {
-  constexpr double kUnnoticedGapMs = 100;
-  const double endMs = cue.EndTime.Milliseconds;
-  return std::abs(next.StartTime.Milliseconds - endMs) <= kUnnoticedGapMs ||
-         CaptionLineTime(next, frameRate).Milliseconds <= endMs;
+void FormatTimeCode(WideString& file, TimeCode time, double frameRate, FrameLabels labels) {
+  ClockTime label = ToFrameLabel(time, frameRate, labels);
+  label.Hours %= 24;
+  label.AppendTo(file, labels == FrameLabels::DropFrame ? u';' : u':', 2);
 }
 
-void FormatTimeCode(WideString& file, TimeCode time, double frameRate, bool dropFrame) {
-  ClockTime label =
-      ToFrameLabel(time, frameRate, dropFrame ? FrameLabels::DropFrame : FrameLabels::NonDrop);
-  label.Hours %= 24;
-  label.AppendTo(file, dropFrame ? u';' : u':', 2);
+// Puts each line at the first frame that it may have. A decoder takes one word a frame, so a line
+// begins only after the last word of the line before.
+class LineWriter {
+ public:
+  LineWriter(WideString& file, double frameRate, FrameLabels labels)
+      : file_(file), words_(file), frames_(frameRate, labels) {}
+
+  WordPacker& Words() { return words_; }
+
+  /// The frame of the time, or a later one when the words of the last line take longer.
+  std::int64_t FrameFor(TimeCode time) const { return std::max(frames_.Of(time), firstFreeFrame_); }
+
+  void Begin(std::int64_t frame) {
+    FormatTimeCode(file_, frames_.TimeOf(frame), frames_.Rate(), frames_.Labels());
+    file_ += u'\t';
+    lineFrame_ = frame;
+    firstWord_ = words_.Count();
+  }
+
+  void End() {
+    firstFreeFrame_ = lineFrame_ + words_.Count() - firstWord_;
+    file_ += kLineEnd;
+  }
+
+ private:
+  WideString& file_;
+  WordPacker words_;
+  FrameCount frames_;
+  std::int64_t lineFrame_ = 0;
+  std::int64_t firstWord_ = 0;
+  std::int64_t firstFreeFrame_ = 0;
+};
+
+// The erase line is left out where the screen would stay blank for no time worth noticing, or where
+// it could not be sent before the next caption line begins: that line erases the screen itself.
+bool IsErasedBy(const Paragraph& cue, const Paragraph& next, std::int64_t eraseFrame,
+                const LineWriter& lines, double frameRate) {
+  constexpr double kUnnoticedGapMs = 100;
+  constexpr std::int64_t kEraseLineWords = 2;
+  return std::abs(next.StartTime.Milliseconds - cue.EndTime.Milliseconds) <= kUnnoticedGapMs ||
+         lines.FrameFor(CaptionLineTime(next, frameRate)) < eraseFrame + kEraseLineWords;
 }
 
 }  // namespace
 
 void AppendCaptionLines(WideString& file, std::span<const Paragraph> cues, double frameRate,
                         bool dropFrame) {
-  WordPacker words(file);
-  const auto beginErasingLine = [&](TimeCode time) {
-    FormatTimeCode(file, time, frameRate, dropFrame);
-    file += u'\t';
-    words.PutControl(kEraseDisplayedMemory);
-  };
+  LineWriter lines(file, frameRate, dropFrame ? FrameLabels::DropFrame : FrameLabels::NonDrop);
+  WordPacker& words = lines.Words();
   for (std::size_t i = 0; i < cues.size(); ++i) {
-    beginErasingLine(CaptionLineTime(cues[i], frameRate));
+    lines.Begin(lines.FrameFor(CaptionLineTime(cues[i], frameRate)));
+    words.PutControl(kEraseDisplayedMemory);
     words.PutControl(kResumeDirectCaptioning);
-    EncodeText(file, cues[i]);
-    file += kLineEnd;
-    if (i + 1 < cues.size() && IsErasedBy(cues[i], cues[i + 1], frameRate)) continue;
-    beginErasingLine(cues[i].EndTime);
+    EncodeText(words, file, cues[i]);
+    lines.End();
+    const std::int64_t eraseFrame = lines.FrameFor(cues[i].EndTime);
+    if (i + 1 < cues.size() && IsErasedBy(cues[i], cues[i + 1], eraseFrame, lines, frameRate)) {
+      continue;
+    }
+    lines.Begin(eraseFrame);
+    words.PutControl(kEraseDisplayedMemory);
     TrimRight(file);
-    file += kLineEnd;
+    lines.End();
   }
 }
 

@@ -1,3 +1,6 @@
+#include <iterator>
+#include <sstream>
+
 #include "formats/broadcast/scc.h"
 #include "formats/broadcast/scc_layout.h"
 #include "support/formats.h"
@@ -49,17 +52,46 @@ TEST(SccWriter, KeepsTimeCodesWithinTheDayAndTheSecond) {
   EXPECT_EQ(TimesOf({{-500, 90090000, u"A"}}), "00:00:00:00 01:00:00:00x ");
 }
 
-TEST(SccWriter, NeverErasesTheNextCaption) {
+TEST(SccWriter, ErasesACaptionOnlyWhereTheNextOneLeavesTime) {
   const auto withGap = [](double gapMs) {
     return TimesOf({{0, 2000, u"A"}, {2000 + gapMs, 5000, u"B"}});
   };
   EXPECT_EQ(withGap(-1000), "00:00:00:00 00:00:00:26 00:00:05:00x ");
   EXPECT_EQ(withGap(101), "00:00:00:00 00:00:01:29 00:00:05:00x ");
-  EXPECT_EQ(withGap(133), "00:00:00:00 00:00:02:00 00:00:05:00x ");
-  EXPECT_EQ(withGap(134), "00:00:00:00 00:00:02:00x 00:00:02:00 00:00:05:00x ");
+  EXPECT_EQ(withGap(180), "00:00:00:00 00:00:02:01 00:00:05:00x ");
+  EXPECT_EQ(withGap(186), "00:00:00:00 00:00:02:00x 00:00:02:02 00:00:05:00x ");
   CurrentSettings().FrameRate = 50;  // a lead of only 80 ms
   EXPECT_EQ(withGap(100), "00:00:00:00 00:00:02:01 00:00:05:00x ");
-  EXPECT_EQ(withGap(101), "00:00:00:00 00:00:02:00x 00:00:02:01 00:00:05:00x ");
+  EXPECT_EQ(withGap(105), "00:00:00:00 00:00:02:01 00:00:05:00x ");
+  EXPECT_EQ(withGap(110), "00:00:00:00 00:00:02:00x 00:00:02:02 00:00:05:00x ");
+}
+
+// A decoder takes one word a frame: the next line has to wait for the last word of the one before.
+TEST(SccWriter, BeginsEachLineAfterTheWordsOfTheLineBefore) {
+  constexpr int kRate = 25;
+  CurrentSettings().FrameRate = kRate;
+  const WideString fourRows =
+      u"Thirty-two characters on a row,\r\nthen the same again, for four\r\n"
+      u"rows, which take some ninety\r\nwords, and near four seconds.";
+  std::vector<Cues> films = {{{0, 500, fourRows}, {520, 700, u"Soon"}, {3500, 3600, u"Late"}}};
+  for (double gapMs = -200; gapMs <= 300; gapMs += 7) {
+    films.push_back({{0, 2000, u"A"}, {2000 + gapMs, 5000, u"B"}});
+  }
+  for (const Cues& cues : films) {
+    const std::string file = Write<SccFormat>(cues);
+    int frame = 0;
+    int lines = 0;
+    for (std::size_t tab = 0; (tab = file.find('\t', tab + 1)) != std::string::npos; ++lines) {
+      const auto field = [&](std::size_t at) { return std::stoi(file.substr(tab - 11 + at, 2)); };
+      const int begins = ((field(0) * 60 + field(3)) * 60 + field(6)) * kRate + field(9);
+      EXPECT_GE(begins, frame) << file;
+      std::istringstream words(file.substr(tab, file.find('\r', tab) - tab));
+      frame = begins + static_cast<int>(std::distance(std::istream_iterator<std::string>(words),
+                                                      std::istream_iterator<std::string>()));
+    }
+    EXPECT_GE(lines, 3);
+  }
+  EXPECT_EQ(TimesOf(films[0]), "00:00:00:00 00:00:03:07 00:00:03:18 00:00:04:04x ");
 }
 
 TEST(SccWriter, CentresRowsAndPacksCharacters) {
