@@ -127,8 +127,11 @@ ControlCodeInfo DecodeAttributes(unsigned bits) {
 }
 
 ControlCodeInfo DecodePreamble(unsigned first, unsigned second, CaptionMode mode) {
-  ControlCodeInfo info = DecodeAttributes(second & ((second & kIndent) != 0 ? 0x01 : 0x0F));
+  constexpr int kColumnsAnIndentStep = 4;
+  const bool indents = (second & kIndent) != 0;
+  ControlCodeInfo info = DecodeAttributes(second & (indents ? 0x01 : 0x0F));
   if (info.ForegroundColor == Color::Empty) info.ForegroundColor = Color::White;
+  if (indents) info.Column = static_cast<int>(second & 0x0E) / 2 * kColumnsAnIndentStep;
   // A roll-up window needs room for its rows above the one that is addressed.
   info.Row = std::max(kUpperRows[first - kFirstControl] + ((second & kLowerRow) != 0 ? 1 : 0),
                       static_cast<int>(mode));
@@ -183,7 +186,11 @@ std::optional<ControlCodeInfo> DecodeControlCode(Word word, CaptionMode mode) {
   if (first - kFirstControl >= std::size(kUpperRows)) return std::nullopt;
   if (second >= kPreamble) return DecodePreamble(first, second, mode);
   if (first == kMidRowOrSpecial && second >= kFirstSpecial) return std::nullopt;
-  if (first == kMidRowOrSpecial && second >= 0x20) return DecodeAttributes(second & 0x0F);
+  if (first == kMidRowOrSpecial && second >= 0x20) {
+    ControlCodeInfo info = DecodeAttributes(second & 0x0F);
+    info.TakesCell = true;
+    return info;
+  }
   if (first - kFirstExtendedSet <= 1 && second >= kFirstExtended) return std::nullopt;
   const unsigned code = first << 8 | second;
   if (code == kBlack) return ControlCodeInfo{Color::Black};

@@ -71,7 +71,9 @@ enum class TextStyle { Italic = 1, Plain = 2, Underlined = 4, ItalicUnderlined =
 struct ControlCodeInfo {
   Color ForegroundColor = Color::Empty;
   TextStyle Style = TextStyle::Plain;
-  int Row = -1;  ///< 1 to 15 for a preamble address code
+  int Row = -1;            ///< 1 to 15 for a preamble address code
+  int Column = 0;          ///< where a preamble address code puts the cursor, 0 to 28
+  bool TakesCell = false;  ///< a mid-row code, which shows as a blank
 };
 
 /// Nothing for a word that holds characters. Parity and the channel are not looked at.

@@ -9,17 +9,22 @@ namespace {
 
 using namespace Utility;
 
-// A mid-row code takes up a column, so a blank follows the italics that it ends.
-constexpr TextView kItalicOffAndBlank = u"</i> ";
-
 constexpr TextView kInvertedQuestionMark = u"91b3";
 
-// Text mode, tab offsets, editing and the like, which do not end italics as other control codes do,
-// and what is left of a command when the bytes of a stream are paired wrongly.
-constexpr Word kIgnoredWords[] = {0x2C52, 0x2C94, 0x9423, 0x942A, 0x94A1, 0x94A2,
-                                  0x94A4, 0x94AB, 0x9723, 0x9725, 0x9726, 0x9729,
-                                  0x972A, 0x97A1, 0x97A2, 0x97A4, 0x97A7, 0x97A8};
+// Text mode, editing and the like, which do not end italics as other control codes do, and what is
+// left of a command when the bytes of a stream are paired wrongly.
+constexpr Word kIgnoredWords[] = {0x2C52, 0x2C94, 0x9423, 0x942A, 0x94A1, 0x94A2, 0x94A4, 0x94AB,
+                                  0x9725, 0x9726, 0x9729, 0x972A, 0x97A4, 0x97A7, 0x97A8};
 static_assert(std::ranges::is_sorted(kIgnoredWords));
+
+// The columns that a tab offset moves the cursor by; 0 for any other word.
+int TabOffsetColumns(Word word) {
+  constexpr int kLongestTab = 3;
+  for (int columns = 1; columns <= kLongestTab; ++columns) {
+    if (word == TabOffsetCode(columns)) return columns;
+  }
+  return 0;
+}
 
 // Prose has no letter directly after a comma: that byte is the tail of an erase command.
 bool BeginsWithStrayComma(Word word) {
@@ -40,23 +45,56 @@ void SplitWords(TextView text, std::vector<TextView>& words) {
 
 }  // namespace
 
+void CaptionMemory::Append(char16_t character) {
+  text_ += character;
+  ++column_;
+}
+
+void CaptionMemory::CarriageReturn() {
+  text_ += CrLf;
+  column_ = 0;
+}
+
+void CaptionMemory::MoveTo(int row, int column) {
+  if (row != row_) {
+    BreakLine();
+  } else if (column != column_) {
+    PartWords();
+  }
+  row_ = row;
+  column_ = column;
+}
+
+void CaptionMemory::Tab(int columns) {
+  PartWords();
+  column_ += columns;
+}
+
+// Begins a new line, unless nothing stands on the last.
 void CaptionMemory::BreakLine() {
   while (leadingBlanks_ < text_.size() && IsBlank(text_[leadingBlanks_])) ++leadingBlanks_;
   if (leadingBlanks_ < text_.size() && !text_.ends_with(CrLf)) text_ += CrLf;
+}
+
+// The columns that the cursor skips show as a blank between the words.
+void CaptionMemory::PartWords() {
+  if (!text_.empty() && text_.back() != u' ' && text_.back() != u'\n') text_ += u' ';
 }
 
 void CaptionMemory::Backspace() {
   if (text_.empty() || text_.ends_with(CrLf) || text_.ends_with(kItalicOn)) return;
   text_.pop_back();
   leadingBlanks_ = std::min(leadingBlanks_, text_.size());
+  column_ = std::max(column_ - 1, 0);
 }
 
 WideString CaptionMemory::CleanText() const {
   constexpr Replacement kCloseGaps[] = {{u"  ", u" "}, {u"  ", u" "}, {u"\r\n ", CrLf}};
   // Two italic runs become one. The gap between them stays unless there is another beside it.
   constexpr Replacement kJoinItalics[] = {
-      {u"<i> </i>", u""},     {u" </i> <i>", u" "}, {u"\n</i> <i>", u"\n"}, {u"</i> <i> ", u" "},
-      {u"</i> <i>\r", u"\r"}, {u"</i> <i>", u" "},  {u"<i></i>", u""},      {u"</i><i>", u""}};
+      {u"<i> </i>", u""},     {u" </i> <i>", u" "},   {u"\n</i> <i>", u"\n"},
+      {u"</i> <i> ", u" "},   {u"</i> <i>\r", u"\r"}, {u"</i> <i>", u" "},
+      {u"</i>\r\n<i>", CrLf}, {u"<i></i>", u""},      {u"</i><i>", u""}};
   WideString text = text_;
   ReplaceEach(text, kCloseGaps);
   TrimBoth(text);
@@ -111,6 +149,7 @@ void Reader::ReadWord(TextView word) {
   // Longer text may begin like a command, but is none.
   const Word exact = word.size() == 4 ? value : Word{0};
   if (RunCommand(exact) || std::ranges::binary_search(kIgnoredWords, exact)) return;
+  if (const int columns = TabOffsetColumns(exact)) return Target().Tab(columns);
   if (const auto info = DecodeControlCode(value, mode_)) return ApplyControlCode(*info);
   ReadCharacters(BeginsWithStrayComma(exact) ? word.substr(2) : word);
 }
@@ -144,7 +183,7 @@ bool Reader::RunCommand(Word word) {
       displayed_.Erase();
       return true;
     case kCarriageReturn:
-      Target().Append(CrLf);
+      Target().CarriageReturn();
       return true;
     case kTransparentSpace:
       Target().Append(u' ');
@@ -154,14 +193,16 @@ bool Reader::RunCommand(Word word) {
   }
 }
 
+// Italics end before the cursor moves or a mid-row code's blank cell, and begin after them.
 void Reader::ApplyControlCode(const ControlCodeInfo& info) {
-  if (info.Row > row_) Target().BreakLine();
-  if (info.Row > 0) row_ = info.Row;
+  CaptionMemory& target = Target();
   const bool italic = info.Style == TextStyle::Italic || info.Style == TextStyle::ItalicUnderlined;
-  if (italic != italic_ && info.Style != TextStyle::Underlined) {
-    Target().Append(italic ? kItalicOn : kItalicOffAndBlank);
-    italic_ = italic;
-  }
+  const bool restyles = italic != italic_ && info.Style != TextStyle::Underlined;
+  if (restyles && !italic) target.AppendMarkup(kItalicOff);
+  if (info.Row > 0) target.MoveTo(info.Row, info.Column);
+  if (info.TakesCell) target.Append(u' ');
+  if (restyles && italic) target.AppendMarkup(kItalicOn);
+  if (restyles) italic_ = italic;
   if (info.ForegroundColor != Color::Empty) color_ = info.ForegroundColor;
 }
 
@@ -203,7 +244,7 @@ void Reader::RollUp(CaptionMode mode) {
 void Reader::ShowLoadedCaption() {
   const TimeCode time = WordTime();
   CloseCue(time);
-  if (italic_) loaded_.Append(kItalicOffAndBlank);
+  if (italic_) loaded_.AppendMarkup(kItalicOff);
   italic_ = false;
   if (loaded_.IsEmpty()) return;
   cues_.emplace_back(time, time, loaded_.CleanText()).FontColor = color_;

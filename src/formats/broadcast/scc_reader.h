@@ -7,15 +7,26 @@
 
 namespace mivo::Scc {
 
-/// One of a decoder's two screens, as the cue text that it shows.
+/// One of a decoder's two screens, as the cue text that it shows, and where its cursor stands.
 class CaptionMemory {
  public:
   bool IsEmpty() const { return text_.empty(); }
-  void Append(TextView text) { text_ += text; }
-  void Append(char16_t character) { text_ += character; }
 
-  /// Begins a new line, unless nothing stands on the last.
-  void BreakLine();
+  /// Puts a character, or a blank cell, at the cursor, which moves on by one column.
+  void Append(char16_t character);
+
+  /// Tags take no column.
+  void AppendMarkup(TextView markup) { text_ += markup; }
+
+  /// Begins a new line at its first column.
+  void CarriageReturn();
+
+  /// Moves the cursor to a row and a column. Another row begins a new line; another column on the
+  /// same row parts the text before it from what follows.
+  void MoveTo(int row, int column);
+
+  /// Moves the cursor along the row by some columns.
+  void Tab(int columns);
 
   /// Removes the last character, if the text ends in one and not in markup.
   void Backspace();
@@ -26,8 +37,13 @@ class CaptionMemory {
   void Erase();
 
  private:
+  void BreakLine();
+  void PartWords();
+
   WideString text_;
   std::size_t leadingBlanks_ = 0;  // as many as have been seen so far
+  int row_ = 0;                    // of the last preamble address code; kept when erased
+  int column_ = 0;
 };
 
 /// A small CEA-608 decoder. It opens a cue when a caption is shown, and closes it when the caption
@@ -69,7 +85,6 @@ class Reader {
   CaptionMemory loaded_;     // the next pop-on caption
   Color color_ = Color::White;
   bool italic_ = false;
-  int row_ = 0;
 
   TimeCode lineTime_;
   std::vector<TextView> words_;

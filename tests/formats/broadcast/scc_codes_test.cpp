@@ -101,6 +101,16 @@ TEST(SccCodes, DecodesControlWords) {
     EXPECT_EQ(info.Row, expected.Row);
   }
   EXPECT_EQ(DecodeControlCode(0x91D0, CaptionMode::RollUp3)->Row, 3);
+  const std::pair<Word, int> columns[] = {{0x9470, 0}, {0x9476, 12}, {0x13DF, 28}, {0x10C8, 0}};
+  for (const auto& [word, column] : columns) {
+    EXPECT_EQ(DecodeControlCode(word, CaptionMode::PopOn)->Column, column) << std::hex << word;
+  }
+  // Only a mid-row code shows as a blank.
+  for (const int word : {0x9120, 0x91AE, 0x19AD, 0x9470, 0x10A2, 0x97AE, 0x9420}) {
+    EXPECT_EQ(DecodeControlCode(static_cast<Word>(word), CaptionMode::PopOn)->TakesCell,
+              (word & 0x7700) == 0x1100)
+        << std::hex << word;
+  }
   for (const int characters : {0xC8E9, 0x9137, 0x9220, 0x13BF, 0x8080}) {
     EXPECT_FALSE(DecodeControlCode(static_cast<Word>(characters), CaptionMode::PopOn));
   }

@@ -49,17 +49,36 @@ TEST(SccReader, RebuildsTextInEitherMemory) {
       {"80ef 92ad 80ec 1337 80d9 13b5 a1a1 92a7 92a7", u"•¦¥!¡"},
       {"C8E9 20 2c61 2C52 2cf2 2c20 c1 xyz c2c", u"Hi ar, AB"},
       {"c180 91b9 91b9 c280", u"A B"},
-      {"91ae 91ae c8e9 97a1 c180 9120 9120 20c2", u"<i>HiA</i> B"},
+      {"91ae 91ae c8e9 97a1 c180 9120 9120 20c2", u"<i>Hi A</i> B"},
       {"91ae c180 9120 91ae c280", u"<i>A B</i>"},
       {"91ae c120 9120 91ae c280", u"<i>A B</i>"},
-      {"91ae c180 91a1 c280", u"<i>AB</i>"},
-      {"94d0 94d0 c8e9 9470 9470 20d9 ef80 94d0 c180", u"Hi\r\nYoA"},
+      {"91ae c180 91a1 c280", u"<i>A B</i>"},
+      {"94d0 94d0 c8e9 9470 9470 20d9 ef80 94d0 c180", u"Hi\r\nYo\r\nA"},
       {"2020 94ce c180 9470 91ae c280", u"<i>A\r\nB</i>"}};
   for (const auto& [words, text] : cases) {
     for (const std::string& line : {"9429 " + words, "9420 " + words + " 942f"}) {
       const Cues cues = Read<SccFormat>("00:00:01:00\t" + line);
       ASSERT_EQ(cues.size(), 1U) << line;
       EXPECT_EQ(krStr_wchar_to_UTF8(cues[0].Text), krStr_wchar_to_UTF8(text)) << line;
+    }
+  }
+}
+
+// A mid-row code shows as a blank, and a tab offset or a preamble address code skips columns.
+TEST(SccReader, PartsTextWhereTheCursorMovesOrAMidRowCodeStands) {
+  const std::pair<std::string, WideString> cases[] = {
+      {"c8e9 91ae 91ae f468 e5f2 e580", u"Hi <i>there</i>"},
+      {"c8e9 91a8 91a8 f468 e5f2 e580", u"Hi there"},
+      {"9470 b032 e3e3 9476 b032 6464", u"02cc 02dd"},
+      {"b032 e3e3 9723 b032 6464 97a1 2020 97a2 a180", u"02cc 02dd !"},
+      {"9476 c8e9 9470 d9ef 9470 c180", u"Hi Yo A"},
+      {"9470 c8e9 94d0 d9ef 1370 a180", u"Hi\r\nYo\r\n!"},
+      {"9470 91ae c8e9 94d0 d9ef", u"<i>Hi</i>\r\nYo"}};
+  for (const auto& [words, text] : cases) {
+    for (const std::string& line : {"9429 " + words, "9420 " + words + " 942f"}) {
+      EXPECT_EQ(krStr_wchar_to_UTF8(Read<SccFormat>("00:00:01:00\t" + line).at(0).Text),
+                krStr_wchar_to_UTF8(text))
+          << line;
     }
   }
 }
