@@ -161,7 +161,8 @@ bool Reader::RunCommand(Word word) {
       italic_ = false;
       return true;
     case kResumeDirectCaptioning:
-      OpenLiveCue(CaptionMode::PaintOn);
+      // Painting on goes on: the cue on screen began with its first character.
+      if (!IsPaintingOn()) OpenLiveCue(CaptionMode::PaintOn);
       return true;
     case kRollUp2:
       RollUp(CaptionMode::RollUp2);
@@ -223,6 +224,10 @@ void Reader::Paint(char16_t character) {
   if (character == 0) return;
   Target().Append(character);
   if (openCue_ == OpenCue::Live && mode_ != CaptionMode::PopOn) cues_.back().FontColor = color_;
+}
+
+bool Reader::IsPaintingOn() const {
+  return mode_ == CaptionMode::PaintOn && openCue_ == OpenCue::Live && !displayed_.IsEmpty();
 }
 
 void Reader::OpenLiveCue(CaptionMode mode) {

@@ -72,6 +72,7 @@ class Reader {
   void ReadCharacters(TextView word);
   void Paint(char16_t character);
 
+  bool IsPaintingOn() const;
   void OpenLiveCue(CaptionMode mode);
   void RollUp(CaptionMode mode);
   void ShowLoadedCaption();

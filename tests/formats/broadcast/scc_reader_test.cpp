@@ -83,6 +83,15 @@ TEST(SccReader, PartsTextWhereTheCursorMovesOrAMidRowCodeStands) {
   }
 }
 
+TEST(SccReader, StartsAPaintOnCueWithItsFirstCharacter) {
+  EXPECT_EQ(Read<SccFormat>("00:00:10:00\t9429 9429 9470 9470 c8e9\n"
+                            "00:00:11:00\t9429 9429 20f4 68e5 f2e5\n"
+                            "00:00:14:00\t942c 942c\n"
+                            "00:00:15:00\t9429 9429 942c 942c\n"
+                            "00:00:16:00\t9429 9429 d9ef\n"),
+            (Cues{{10043, 14047, u"Hi there"}, {16049, 17149, u"Yo"}}));
+}
+
 TEST(SccReader, GivesEachCueItsOwnColour) {
   EXPECT_EQ(ColorsOf("00:00:01:00\t9429 9470 91a8 91ae c180 9120 942c\n"
                      "00:00:02:00\t9429 c180\n"
