@@ -1,5 +1,8 @@
 #include <cmath>
 
+#include "formats/broadcast/ebu.h"
+#include "formats/broadcast/ebu_gsi_block.h"
+#include "formats/broadcast/scc.h"
 #include "formats/format_limits.h"
 #include "formats/text/sub_rip.h"
 #include "platform/files.h"
@@ -210,6 +213,50 @@ TEST(TextFormats, KeepWhatLooksLikeMarkupThroughTheRoundTrip) {
       EXPECT_EQ(krStr_wchar_to_UTF8(back[i].Text), krStr_wchar_to_UTF8(expected));
     }
   }
+}
+
+// Both broadcast formats carry these characters by their own codes.
+TEST(BroadcastRoundTrip, KeepsTypographicPunctuation) {
+  const Cues cues = {{1001, 3200, u"It’s “fine” — ‘so’ ©"},
+                     {4050, 6999, u"«¿Sí?» ¡Ya! ♪\r\n¥5 ®™"}};
+  for (const TextView name : {u"DVD_SCC", u"DVD_SCCDF", u"EBU STL"}) {
+    SCOPED_TRACE(wideToString(name));
+    ExpectToSurvive(cues, {*std::ranges::find(kFormatLimits, name, &FormatLimits::Name)}, 25);
+  }
+}
+
+// SubRip has no cue colour, so a coloured cue goes from the format to itself.
+template <typename Format>
+void ExpectToKeepColors(Subtitle subtitle, const std::vector<Color>& colors) {
+  for (std::size_t i = 0; i < colors.size(); ++i) subtitle.Paragraphs[i].FontColor = colors[i];
+  const Subtitle back = Load<Format>(Write<Format>(subtitle)).value();
+  ASSERT_EQ(back.Paragraphs.size(), colors.size());
+  for (std::size_t i = 0; i < colors.size(); ++i) {
+    const Paragraph& cue = back.Paragraphs[i];
+    EXPECT_EQ(krStr_wchar_to_UTF8(Utility::EraseRunsToNextBrace(cue.Text)),
+              krStr_wchar_to_UTF8(subtitle.Paragraphs[i].Text));
+    EXPECT_EQ(cue.FontColor, colors[i]) << i;
+  }
+}
+
+TEST(BroadcastRoundTrip, KeepsAColouredItalicCaption) {
+  const Subtitle film = MakeSubtitle({{1001, 3200, u"<i>Look</i> out, it’s red"},
+                                      {4050, 6999, u"<i>All cyan,\r\nall italic</i>"},
+                                      {8500, 10040, u"Green, <i>then</i> green"}});
+  const std::vector colors = {Color::Red, Color::Cyan, Color::Green};
+  ExpectToKeepColors<ScenaristClosedCaptions>(film, colors);
+  ExpectToKeepColors<ScenaristClosedCaptionsDropFrame>(film, colors);
+}
+
+TEST(BroadcastRoundTrip, KeepsAColouredTeletextCaption) {
+  // A teletext page at 25 frames a second, with the Latin character table.
+  constexpr std::string_view kTeletextHeader = "850STL25.01100";
+  Subtitle film = MakeSubtitle({{1000, 3000, u"Yellow rows,\r\nboth of them"},
+                                {4000, 6000, u"<i>Cyan</i> and “quoted”"},
+                                {7000, 9000, u"White"}});
+  film.HeaderText = stringToWide(
+      std::string(kTeletextHeader).append(EbuGsiBlock::kSize - kTeletextHeader.size(), ' '));
+  ExpectToKeepColors<Ebu>(film, {Color::Yellow, Color::Cyan, Color::White});
 }
 
 TEST(Registry, EveryWritableFormatMakesTheRoundTrip) {
