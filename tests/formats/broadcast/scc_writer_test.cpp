@@ -66,32 +66,54 @@ TEST(SccWriter, ErasesACaptionOnlyWhereTheNextOneLeavesTime) {
   EXPECT_EQ(withGap(110), "00:00:00:00 00:00:02:00x 00:00:02:02 00:00:05:00x ");
 }
 
+// The frame that a label names, as SMPTE 12M counts: at 29.97 with drop frame, the labels 00 and
+// 01 of each minute but every tenth are skipped.
+int FrameOfLabel(std::string_view label, int nominalRate, bool dropFrame) {
+  const auto field = [label](std::size_t at) {
+    return std::stoi(std::string(label.substr(at, 2)));
+  };
+  const int minutes = field(0) * 60 + field(3);
+  const int skipped = dropFrame ? 2 * (minutes - minutes / 10) : 0;
+  return (minutes * 60 + field(6)) * nominalRate + field(9) - skipped;
+}
+
+// Where the words of each line would end, were they sent one a frame from the line's frame on.
+template <typename Format>
+void ExpectEachLineAfterTheWordsBefore(const Cues& cues, int nominalRate, bool dropFrame) {
+  const std::string file = Write<Format>(cues);
+  int frame = 0;
+  int lines = 0;
+  for (std::size_t tab = 0; (tab = file.find('\t', tab + 1)) != std::string::npos; ++lines) {
+    const int begins =
+        FrameOfLabel(std::string_view(file).substr(tab - 11, 11), nominalRate, dropFrame);
+    EXPECT_GE(begins, frame) << file;
+    std::istringstream words(file.substr(tab, file.find('\r', tab) - tab));
+    frame = begins + static_cast<int>(std::distance(std::istream_iterator<std::string>(words),
+                                                    std::istream_iterator<std::string>()));
+  }
+  EXPECT_GE(lines, 3);
+}
+
 // A decoder takes one word a frame: the next line has to wait for the last word of the one before.
 TEST(SccWriter, BeginsEachLineAfterTheWordsOfTheLineBefore) {
-  constexpr int kRate = 25;
-  CurrentSettings().FrameRate = kRate;
   const WideString fourRows =
       u"Thirty-two characters on a row,\r\nthen the same again, for four\r\n"
       u"rows, which take some ninety\r\nwords, and near four seconds.";
-  std::vector<Cues> films = {{{0, 500, fourRows}, {520, 700, u"Soon"}, {3500, 3600, u"Late"}}};
+  const Cues crowded = {{0, 500, fourRows}, {520, 700, u"Soon"}, {3500, 3600, u"Late"}};
+  std::vector<Cues> films = {crowded};
   for (double gapMs = -200; gapMs <= 300; gapMs += 7) {
     films.push_back({{0, 2000, u"A"}, {2000 + gapMs, 5000, u"B"}});
   }
+  // Across the minute whose first two labels drop frame skips.
+  films.push_back({{58000, 59950, fourRows}, {60000, 60300, u"Soon"}});
   for (const Cues& cues : films) {
-    const std::string file = Write<SccFormat>(cues);
-    int frame = 0;
-    int lines = 0;
-    for (std::size_t tab = 0; (tab = file.find('\t', tab + 1)) != std::string::npos; ++lines) {
-      const auto field = [&](std::size_t at) { return std::stoi(file.substr(tab - 11 + at, 2)); };
-      const int begins = ((field(0) * 60 + field(3)) * 60 + field(6)) * kRate + field(9);
-      EXPECT_GE(begins, frame) << file;
-      std::istringstream words(file.substr(tab, file.find('\r', tab) - tab));
-      frame = begins + static_cast<int>(std::distance(std::istream_iterator<std::string>(words),
-                                                      std::istream_iterator<std::string>()));
-    }
-    EXPECT_GE(lines, 3);
+    CurrentSettings().FrameRate = 25;
+    ExpectEachLineAfterTheWordsBefore<SccFormat>(cues, 25, false);
+    CurrentSettings().FrameRate = 29.97;
+    ExpectEachLineAfterTheWordsBefore<ScenaristClosedCaptionsDropFrame>(cues, 30, true);
   }
-  EXPECT_EQ(TimesOf(films[0]), "00:00:00:00 00:00:03:07 00:00:03:18 00:00:04:04x ");
+  CurrentSettings().FrameRate = 25;
+  EXPECT_EQ(TimesOf(crowded), "00:00:00:00 00:00:03:07 00:00:03:18 00:00:04:04x ");
 }
 
 TEST(SccWriter, CentresRowsAndPacksCharacters) {
