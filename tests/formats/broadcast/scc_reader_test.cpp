@@ -1,3 +1,5 @@
+#include <span>
+
 #include "formats/broadcast/scc.h"
 #include "support/formats.h"
 
@@ -38,6 +40,17 @@ TEST(SccReader, MakesACueOfEachRollUpRow) {
             (Cues{{10043, 12045, u"<i>Hi</i>"}, {12045, 13279, u"Yo"}}));
 }
 
+// Each caption, painted on and popped on, reads as the one cue of its text.
+void ExpectTextInEitherMemory(std::span<const std::pair<std::string, WideString>> cases) {
+  for (const auto& [words, text] : cases) {
+    for (const std::string& line : {"9429 " + words, "9420 " + words + " 942f"}) {
+      const Cues cues = Read<SccFormat>("00:00:01:00\t" + line);
+      ASSERT_EQ(cues.size(), 1U) << line;
+      EXPECT_EQ(krStr_wchar_to_UTF8(cues[0].Text), krStr_wchar_to_UTF8(text)) << line;
+    }
+  }
+}
+
 TEST(SccReader, RebuildsTextInEitherMemory) {
   const std::pair<std::string, WideString> cases[] = {
       {"c180 9220 9220", u"Á"},
@@ -55,13 +68,7 @@ TEST(SccReader, RebuildsTextInEitherMemory) {
       {"91ae c180 91a1 c280", u"<i>A B</i>"},
       {"94d0 94d0 c8e9 9470 9470 20d9 ef80 94d0 c180", u"Hi\r\nYo\r\nA"},
       {"2020 94ce c180 9470 91ae c280", u"<i>A\r\nB</i>"}};
-  for (const auto& [words, text] : cases) {
-    for (const std::string& line : {"9429 " + words, "9420 " + words + " 942f"}) {
-      const Cues cues = Read<SccFormat>("00:00:01:00\t" + line);
-      ASSERT_EQ(cues.size(), 1U) << line;
-      EXPECT_EQ(krStr_wchar_to_UTF8(cues[0].Text), krStr_wchar_to_UTF8(text)) << line;
-    }
-  }
+  ExpectTextInEitherMemory(cases);
 }
 
 // A mid-row code shows as a blank, and a tab offset or a preamble address code skips columns.
@@ -74,13 +81,7 @@ TEST(SccReader, PartsTextWhereTheCursorMovesOrAMidRowCodeStands) {
       {"9476 c8e9 9470 d9ef 9470 c180", u"Hi Yo A"},
       {"9470 c8e9 94d0 d9ef 1370 a180", u"Hi\r\nYo\r\n!"},
       {"9470 91ae c8e9 94d0 d9ef", u"<i>Hi</i>\r\nYo"}};
-  for (const auto& [words, text] : cases) {
-    for (const std::string& line : {"9429 " + words, "9420 " + words + " 942f"}) {
-      EXPECT_EQ(krStr_wchar_to_UTF8(Read<SccFormat>("00:00:01:00\t" + line).at(0).Text),
-                krStr_wchar_to_UTF8(text))
-          << line;
-    }
-  }
+  ExpectTextInEitherMemory(cases);
 }
 
 TEST(SccReader, StartsAPaintOnCueWithItsFirstCharacter) {
