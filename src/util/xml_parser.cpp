@@ -22,7 +22,6 @@ constexpr Section kOpaqueSections[] = {
     {"<?", "?>"}, {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<!", ">"}};
 
 constexpr std::string_view kReferences[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#"};
-constexpr std::string_view kInlineNames[] = {"span", "i", "b", "u", "font"};
 
 bool IsOpaque(std::string_view markup) {
   return markup.starts_with("<!") || markup.starts_with("<?");
@@ -55,24 +54,15 @@ std::size_t MarkupLength(std::string_view text) {
   return kNone;
 }
 
-// Whether the text begins with a start or end tag of the kind that stands within a line of a cue.
-bool IsInlineTag(std::string_view text) {
-  text.remove_prefix(text.starts_with("</") ? 2 : 1);
-  return std::ranges::any_of(kInlineNames, [text](std::string_view name) {
-    return text.size() > name.size() && text.starts_with(name) &&
-           (text[name.size()] == '>' || text[name.size()] == ' ');
-  });
-}
-
 bool IsWhiteSpace(std::string_view gap) {
   const auto isWhite = [](char unit) { return unit == ' ' || unit == '\n' || unit == '\t'; };
   return !gap.empty() && std::ranges::all_of(gap, isWhite);
 }
 
-// Whether the white space between two tags is part of the content, rather than layout.
-bool IsContent(std::string_view tagBefore, std::string_view gap, std::string_view after) {
-  if (gap.front() != '\n' && gap.find('\n') == kNone) return !tagBefore.ends_with("?>");
-  return IsInlineTag(tagBefore) && IsInlineTag(after);
+// How many elements the markup opens (1), closes (-1) or neither.
+int DepthChange(std::string_view markup) {
+  if (IsOpaque(markup) || markup.ends_with("/>")) return 0;
+  return markup.starts_with("</") ? -1 : 1;
 }
 
 // Rewrites what tinyxml2 would lose or garble.
@@ -86,6 +76,7 @@ class Preparation {
       const std::size_t length = MarkupLength(text_.substr(at));
       if (length == kNone) return std::nullopt;
       const std::string_view markup = text_.substr(at, length);
+      depth_ += DepthChange(markup);
       const std::size_t gapStart = at + length;
       at = text_.find('<', gapStart);
       if (IsOpaque(markup) && ampersand_ < gapStart) ampersand_ = text_.find('&', gapStart);
@@ -94,7 +85,7 @@ class Preparation {
       const std::string_view gap = text_.substr(gapStart, at - gapStart);
       if (!IsWhiteSpace(gap)) {
         if (HasRunawayReference(gap)) return std::nullopt;
-      } else if (IsContent(markup, gap, text_.substr(at))) {
+      } else if (depth_ > 0) {
         KeepBlanks(gapStart);
       } else {
         DropLayout(gapStart, at);
@@ -109,12 +100,13 @@ class Preparation {
   }
 
   // tinyxml2 drops text that is only white space, which would run "<b>a</b> <i>b</i>" together.
-  // It keeps a character reference, so the first blank of such a gap is written as one.
+  // What such white space means is for the reader of each format to say, so it stays, as a text
+  // node. tinyxml2 keeps a character reference, so the first blank of the gap is written as one.
   void KeepBlanks(std::size_t at) {
     Replace(at, text_[at] == ' ' ? "&#32;" : text_[at] == '\t' ? "&#9;" : "&#10;");
   }
 
-  // Indentation can be most of a file, and tinyxml2 is slow to skip it.
+  // White space around the root element is no content, and tinyxml2 is slow to skip it.
   void DropLayout(std::size_t start, std::size_t end) {
     result_.append(text_.substr(copied_, start - copied_));
     copied_ = end;
@@ -134,6 +126,7 @@ class Preparation {
   std::string_view text_;
   std::size_t ampersand_;  // the next one that has not been looked at
   std::size_t copied_ = 0;
+  int depth_ = 0;  // of elements open at the end of the last markup
   std::string result_;
 };
 

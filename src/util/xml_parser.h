@@ -15,9 +15,9 @@ using XmlNode = tinyxml2::XMLNode;
 namespace XmlUtil {
 
 /// The tree of a UTF-8 document; null when the text is not XML, is malformed or has no element.
-/// Blanks between two tags on one line are kept, as a text node. White space between two tags
-/// that holds a line break is layout, and is dropped, unless both are span, i, b, u or font tags:
-/// there it parts two words. An "&" that begins no reference stands for itself.
+/// White space within the root element stays as it stands, as text nodes, also where it lies
+/// between two tags: what it means is for the reader of each format to say. White space around the
+/// root element is dropped. An "&" that begins no reference stands for itself.
 std::unique_ptr<XmlDocument> ParseDocument(std::string_view text);
 
 }  // namespace XmlUtil

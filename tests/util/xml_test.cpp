@@ -11,18 +11,25 @@
 namespace mivo::XmlUtil {
 namespace {
 
-TEST(XmlParser, KeepsBlanksBetweenTagsOnOneLine) {
+TEST(XmlParser, KeepsWhiteSpaceWithinTheRootAsItStands) {
   const auto document = ParseDocument(
       "\uFEFF <?xml version='1.0'?> <?pi?> <p x='> <'>\n  <a>a</a> <a>b</a>\t<!-- > < "
-      "--><![CDATA[> <]]>\n</p>");
+      "--><![CDATA[> <]]>\n</p>\n ");
   ASSERT_TRUE(document);
-  EXPECT_EQ(CollectText(document->RootElement()), u"a b\t> <");
+  EXPECT_EQ(CollectText(document->RootElement()), u"\n  a b\t> <\n");
   EXPECT_EQ(AttributeView(document->RootElement(), "x"), "> <");
-}
+  EXPECT_EQ(document->FirstChild()->ToText(), nullptr);
+  EXPECT_EQ(document->LastChild(), document->RootElement());
 
-TEST(XmlParser, KeepsALineBreakBetweenInlineTags) {
-  const auto document = ParseDocument("<p>\n<i>a</i>\n <span x=''>b</span>\n<br/>\n<b>c</b>\n</p>");
-  EXPECT_EQ(CollectText(document->RootElement()), u"a\n bc");
+  // No name is special: what the gaps mean is the reader's business.
+  for (const char* name : {"i", "Font", "x:span", "p"}) {
+    const std::string open = std::string("<") + name + ">";
+    const std::string close = std::string("</") + name + ">";
+    const auto nested = ParseDocument("<r>\n  " + open + "a" + close + "\n\t" + open + "b" + close +
+                                      "<br/>\n" + open + close + "\n</r>");
+    ASSERT_TRUE(nested) << name;
+    EXPECT_EQ(CollectText(nested->RootElement()), u"\n  a\n\tb\n\n") << name;
+  }
 }
 
 TEST(XmlParser, ReadsAStrayAmpersandAsItself) {

@@ -76,9 +76,10 @@ TEST(DCinemaInterop, ReadingReplacesTheSettingsWithTheHeader) {
                              "<Font Id='F' Size='0' Color='FF00FF00' Effect=''>"
                              "<Subtitle TimeIn='0:0:1:0' TimeOut='0:0:2:0'>"
                              "<Text VPosition='10' VAlign='top' HAlign='left'>A</Text>"
-                             "<Text VPosition='20'>B <Font Italic='yes'>C</Font></Text>"
+                             "<Text VPosition='20'>B <Font Italic='yes'>C</Font>\n"
+                             "  <Font>D</Font>\n</Text>"
                              "</Subtitle></Font></DCSubtitle>"),
-            (Cues{{1000, 2000, u"{\\an7}A\nB <i>C</i>"}}));
+            (Cues{{1000, 2000, u"{\\an7}A\nB <i>C</i> D"}}));
   const MIVOSettings& settings = CurrentSettings();
   EXPECT_EQ(settings.DCinemaFadeUpTime, 5);
   EXPECT_EQ(settings.DCinemaContentTitle, u"M");

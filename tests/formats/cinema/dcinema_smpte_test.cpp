@@ -131,6 +131,8 @@ TEST(DCinemaSmpte, ReadsAllOfALineWithoutTheLayout) {
       {"<Text> <Font>a</Font> <Font Italic='yes'>b</Font> </Text>", u"a <i>b</i>"},
       {"<Text>\n  Hello\n  <Font Italic='yes'>\n    big\n    wide</Font>\n  world\n</Text>",
        u"Hello <i>big wide</i> world"},
+      {"<Text>\n  <Font Italic='yes'>Hello</Font>\n  <Font Italic='no'>world</Font>\n</Text>",
+       u"<i>Hello</i> world"},
       {"<Font Italic='yes'><Text Vposition='14'>a</Text><Text Vposition='8'>b</Text></Font>",
        u"<i>a</i>\r\n<i>b</i>"},
       {"<Image>a.png</Image>", u"a.png"},

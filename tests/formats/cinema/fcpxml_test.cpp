@@ -63,10 +63,11 @@ TEST(Fcpxml, ReadsTheMarkersOfTheFirstClipOrElseTheClips) {
 }
 
 TEST(Fcpxml, ReadsTheTitlesOfEveryGap) {
-  EXPECT_EQ(Read<FinalCutProXmlGap>(Project(
-                "<gap><title/><title offset='1s'><text>A</text><text><s>B </s></text></title>"
-                "</gap><gap><spine><title duration='2s'><text/></title></spine></gap>")),
-            (Cues{{1000, 1000, u"A\nB"}, {0, 2000, u""}}));
+  EXPECT_EQ(Read<FinalCutProXmlGap>(
+                Project("<gap><title/><title offset='1s'><text>A</text>\n  <text>\n    <s>B </s>\n"
+                        "    <s>C</s>\n  </text></title>"
+                        "</gap><gap><spine><title duration='2s'><text/></title></spine></gap>")),
+            (Cues{{1000, 1000, u"A\nB C"}, {0, 2000, u""}}));
   EXPECT_FALSE(Load<FinalCutProXmlGap>(Write<FinalCutProXmlGap>(Cues{})));
 }
 
