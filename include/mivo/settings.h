@@ -39,23 +39,25 @@ struct MIVOSettings {
   bool OpaqueBox = false;                ///< A box behind the text in place of the outline.
 
   // D-Cinema output.
-  /// The font that a reset to interop names. The reset restores this default first, so a host's
-  /// value has no effect: set DCinemaLoadFontUri.
+  /// The font file that interop output names when DCinemaLoadFontUri names none. A reset restores
+  /// this default first.
   mivo::WideString DCinemaFontFile = u"Arial.ttf";
-  /// Likewise, for a reset to SMPTE.
+  /// Likewise, the font URN of SMPTE output.
   mivo::WideString DCinemaFontUrn = u"urn:uuid:3dec6dc0-39d0-498d-97d0-928d2eb78391";
-  std::int32_t DCinemaFontSize = 42;     ///< In points; lines stand size / 7.4 percent apart.
-  std::int32_t DCinemaVPosition = 8;     ///< The margin at the top or bottom, in percent.
-  double DCinemaZPosition = 0.0;         ///< The stereoscopic depth (interop only); 0 writes none.
-  std::int32_t DCinemaFadeUpTime = 5;    ///< In ticks of 4 ms (interop only; SMPTE does not fade).
+  std::int32_t DCinemaFontSize = 42;  ///< In points; lines stand size / 7.4 percent apart.
+  std::int32_t DCinemaVPosition = 8;  ///< The margin at the top or bottom, in percent.
+  double DCinemaZPosition = 0.0;      ///< The stereoscopic depth (interop only); 0 writes none.
+  /// In ticks of 4 ms; SMPTE writes it in frames. Readers take it from a file's first cue.
+  std::int32_t DCinemaFadeUpTime = 5;
   std::int32_t DCinemaFadeDownTime = 5;  ///< Likewise.
-  /// SMPTE makes a new one unless it begins "urn:uuid:". Interop writes it without that prefix,
-  /// and makes none when it is empty.
+  /// A UUID, with or without "urn:uuid:" before it: each edition writes it in its own form. When it
+  /// is empty, or for SMPTE no UUID, a new one is made.
   mivo::WideString DCinemaSubtitleId;
   mivo::WideString DCinemaContentTitle;  ///< When empty, the name of the input file.
-  mivo::WideString DCinemaReelNumber;    ///< Written as it stands.
-  mivo::WideString DCinemaIssueDate;     ///< Written as it stands (SMPTE only).
-  mivo::WideString DCinemaLanguage;      ///< When empty, SMPTE writes "en".
+  mivo::WideString DCinemaReelNumber;    ///< When it is no positive whole number, "1".
+  /// When it is no date and time such as "2026-03-05T14:07:09", the time of writing (SMPTE only).
+  mivo::WideString DCinemaIssueDate;
+  mivo::WideString DCinemaLanguage;  ///< When empty, "en" for SMPTE and "English" for interop.
   /// A ratio, such as "24 1" or "24000 1001" (SMPTE only; the 2010 edition takes only whole
   /// numbers). When it gives no positive rate, it follows from DCinemaTimeCodeRate.
   mivo::WideString DCinemaEditRate;
@@ -65,8 +67,10 @@ struct MIVOSettings {
   mivo::WideString DCinemaTimeCodeRate;
   /// When empty, "00:00:00:00" (SMPTE only). It does not move the cues.
   mivo::WideString DCinemaStartTime;
-  mivo::WideString DCinemaFontId;       ///< When empty, "Font1". Interop keeps it through a reset.
-  mivo::WideString DCinemaLoadFontUri;  ///< The font to load: a file name or a URN.
+  mivo::WideString DCinemaFontId;  ///< When empty, "Font1". Interop keeps it through a reset.
+  /// The font to load: a URN for SMPTE, a file name for interop. One of the other kind gives way
+  /// to DCinemaFontUrn or DCinemaFontFile.
+  mivo::WideString DCinemaLoadFontUri;
   /// The header's text colour, 0xBBGGRRAA; it is written opaque. In SMPTE output each cue also
   /// states its own colour, which overrides this: white, unless the input gave another.
   std::uint32_t DCinemaFontColor = 0x7F7F7FFF;

@@ -16,13 +16,13 @@ namespace {
 
 constinit std::optional<MIVOSettings> current;
 
-WideString IssueDate() {
+}  // namespace
+
+WideString DCinemaIssueDateNow() {
   const LocalTime now = LocalTime::Now();
   return stringToWide(fmt::format("{}-{:02}-{:02}T{:02}:{:02}:{:02}.000-00:00", now.Year, now.Month,
                                   now.Day, now.Hour, now.Minute, now.Second));
 }
-
-}  // namespace
 
 MIVOSettings& CurrentSettings() { return current ? *current : current.emplace(); }
 
@@ -49,7 +49,7 @@ void InitializeDCinameSettings(DCinemaFlavor flavor) {
   settings.DCinemaLanguage = smpte ? u"en" : u"English";
   settings.DCinemaLoadFontUri = smpte ? settings.DCinemaFontUrn : settings.DCinemaFontFile;
   settings.DCinemaFontId = smpte ? u"theFontId" : u"Arial";
-  settings.DCinemaIssueDate = IssueDate();
+  settings.DCinemaIssueDate = DCinemaIssueDateNow();
   settings.DCinemaContentTitle = u"title";
   settings.DCinemaReelNumber = u"1";
   settings.DCinemaFontColor = Color::White.CopyChannels();

@@ -24,4 +24,8 @@ enum class DCinemaFlavor { Interop, Smpte };
 /// Resets every member of the current record, then gives it a new D-Cinema identity.
 void InitializeDCinameSettings(DCinemaFlavor flavor);
 
+/// The local time as InitializeDCinameSettings states an issue date:
+/// "2026-03-05T14:07:09.000-00:00".
+WideString DCinemaIssueDateNow();
+
 }  // namespace mivo

@@ -11,8 +11,11 @@ testing::AssertionResult IsWellFormedXml(std::string_view document) {
   folder.Write("document.xml", document);
   const std::string command =
       "cd '" + folder.Root().string() + "' && xmllint --noout --nonet document.xml 2>complaints";
-  if (std::system(command.c_str()) == 0) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << folder.Read("complaints") << document;
+  // A warning, such as one about a namespace, is printed without failing the command.
+  const bool accepted = std::system(command.c_str()) == 0;
+  const std::string complaints = folder.Read("complaints");
+  if (accepted && complaints.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << complaints << document;
 }
 
 }  // namespace mivo::test

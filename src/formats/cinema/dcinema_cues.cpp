@@ -88,11 +88,14 @@ class CueReader {
     }
   }
 
-  // Text elements at one height are one line.
+  // Text elements at one height are one line, whose parts a blank keeps apart.
   void BreakLine(std::string_view vPosition) {
-    if (vPosition.empty() || vPosition == vPosition_) return;
-    if (!cue_.Text.empty() && !vPosition_.empty()) cue_.Text += dialect_.LineBreak;
-    vPosition_ = vPosition;
+    WideString& text = cue_.Text;
+    const bool sameLine = vPosition.empty() || vPosition == vPosition_ || vPosition_.empty();
+    if (!vPosition.empty()) vPosition_ = vPosition;
+    const bool onlyTagged = PositionTag::Begins(text) && text.size() == PositionTag::kLength;
+    if (text.empty() || onlyTagged || IsBlank(text.back())) return;
+    text += sameLine ? TextView(u" ") : dialect_.LineBreak;
   }
 
   // Only a cue's first tag counts.

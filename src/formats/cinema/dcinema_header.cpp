@@ -1,7 +1,11 @@
 #include "formats/cinema/dcinema_header.h"
 
-#include "core/current_settings.h"
+#include <algorithm>
+#include <cmath>
+
 #include "util/color.h"
+#include "util/random_id.h"
+#include "util/text.h"
 #include "util/xml_content.h"
 
 namespace mivo {
@@ -19,7 +23,67 @@ void ReadColor(const XmlElement* font, const char* name, std::uint32_t& packed) 
   if (!value.empty()) packed = Color::FromHexText(u'#' + value).CopyChannels();
 }
 
+constexpr TextView kUuidUrn = u"urn:uuid:";
+
+// Whether the units at the positions are those of the pattern, where '9' stands for a digit and
+// 'f' for a hexadecimal one.
+bool Follows(TextView text, TextView pattern) {
+  if (text.size() < pattern.size()) return false;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const bool fits = pattern[i] == u'9'   ? IsDigit(text[i])
+                      : pattern[i] == u'f' ? IsHexDigit(text[i])
+                                           : text[i] == pattern[i];
+    if (!fits) return false;
+  }
+  return true;
+}
+
+bool IsUuid(TextView text) {
+  return text.size() == 36 && Follows(text, u"ffffffff-ffff-ffff-ffff-ffffffffffff");
+}
+
+// An xs:dateTime, such as "2026-03-05T14:07:09" with an optional fraction and zone.
+bool IsDateTime(TextView text) { return Follows(text, u"9999-99-99T99:99:99"); }
+
+// An xs:positiveInteger.
+bool IsPositiveInteger(TextView text) {
+  return !text.empty() && std::ranges::all_of(text, IsDigit) &&
+         !std::ranges::all_of(text, [](char16_t unit) { return unit == u'0'; });
+}
+
+void CompleteIdentifier(WideString& id, DCinemaFlavor flavor) {
+  const TextView bare = Utility::StartsWithText(id, kUuidUrn, Utility::Case::Ignored)
+                            ? TextView(id).substr(kUuidUrn.size())
+                            : TextView(id);
+  if (flavor == DCinemaFlavor::Interop) {
+    id = bare.empty() ? Utility::RandomId() : WideString(bare);
+  } else {
+    id = Utility::Concat(kUuidUrn, IsUuid(bare) ? WideString(bare) : Utility::RandomId());
+  }
+}
+
 }  // namespace
+
+void CompleteDCinemaHeader(MIVOSettings& settings, DCinemaFlavor flavor) {
+  const bool smpte = flavor == DCinemaFlavor::Smpte;
+  CompleteIdentifier(settings.DCinemaSubtitleId, flavor);
+  if (!IsPositiveInteger(settings.DCinemaReelNumber)) settings.DCinemaReelNumber = u"1";
+  if (settings.DCinemaLanguage.empty()) settings.DCinemaLanguage = smpte ? u"en" : u"English";
+  if (smpte && !IsDateTime(settings.DCinemaIssueDate)) {
+    settings.DCinemaIssueDate = DCinemaIssueDateNow();
+  }
+  // SMPTE loads a font by its URN, interop by its file name.
+  const MIVOSettings defaults;
+  const auto fits = [smpte](TextView font) {
+    const bool isUrn = Utility::StartsWithText(font, u"urn:", Utility::Case::Ignored);
+    return smpte ? isUrn && font.size() > 4 : !isUrn && !Utility::IsAllBlank(font);
+  };
+  if (fits(settings.DCinemaLoadFontUri)) return;
+  const WideString& own = smpte ? settings.DCinemaFontUrn : settings.DCinemaFontFile;
+  settings.DCinemaLoadFontUri = fits(own) ? own
+                                : smpte   ? defaults.DCinemaFontUrn
+                                          : defaults.DCinemaFontFile;
+}
 
 MIVOSettings& DCinemaSettingsForWriting(TextView title) {
   MIVOSettings& settings = CurrentSettings();
@@ -44,6 +108,19 @@ void ReadDCinemaFontStyle(const XmlElement* font, MIVOSettings& settings) {
   ReadColor(font, "Color", settings.DCinemaFontColor);
   ReadDCinemaAttribute(font, "Effect", settings.DCinemaEffect);
   ReadColor(font, "EffectColor", settings.DCinemaEffectColor);
+}
+
+void ReadDCinemaFades(const XmlElement* subtitle, MIVOSettings& settings,
+                      TimeCode (*toTime)(TextView text, double rate), double rate) {
+  const std::pair<const char*, std::int32_t MIVOSettings::*> fades[] = {
+      {"FadeUpTime", &MIVOSettings::DCinemaFadeUpTime},
+      {"FadeDownTime", &MIVOSettings::DCinemaFadeDownTime}};
+  for (const auto& [name, setting] : fades) {
+    const WideString text = AttributeText(subtitle, name);
+    if (text.empty()) continue;
+    const double ticks = std::round(toTime(text, rate).Milliseconds / kDCinemaTickMs);
+    settings.*setting = static_cast<std::int32_t>(std::clamp(ticks, 0.0, 1e9));
+  }
 }
 
 void ReadDCinemaAttribute(const XmlElement* element, const char* name, WideString& setting) {

@@ -2,6 +2,8 @@
 
 #include <mivo/settings.h>
 
+#include "core/current_settings.h"
+#include "core/time_code.h"
 #include "platform/wide_text.h"
 #include "util/xml_parser.h"
 
@@ -21,11 +23,27 @@ MIVOSettings& DCinemaSettingsForWriting(TextView title);
 
 WideString DCinemaFontId(const MIVOSettings& settings);
 
+/// Gives every header field that the edition requires a value of the type that its schema asks
+/// for: the field's own where it has one, else what InitializeDCinameSettings would give it. A
+/// value from a file of the other edition is put in this one's form.
+void CompleteDCinemaHeader(MIVOSettings& settings, DCinemaFlavor flavor);
+
 /// Gives the header's Font element its Color, Effect and EffectColor, in that order.
 void WriteDCinemaFontStyle(XmlElement* font, const MIVOSettings& settings);
 
 /// Stores those three attributes, where `font` is not null and has them.
 void ReadDCinemaFontStyle(const XmlElement* font, MIVOSettings& settings);
+
+/// The settings count fades in ticks of 4 ms, as interop files do.
+inline constexpr double kDCinemaTickMs = 4;
+
+inline TimeCode DCinemaFadeTime(std::int32_t ticks) {
+  return {std::max(ticks, 0) * kDCinemaTickMs};
+}
+
+/// Stores the fades of the first of a file's Subtitle elements, read by `toTime`.
+void ReadDCinemaFades(const XmlElement* subtitle, MIVOSettings& settings,
+                      TimeCode (*toTime)(TextView text, double rate), double rate);
 
 /// Stores the attribute's value, unless it is missing or empty.
 void ReadDCinemaAttribute(const XmlElement* element, const char* name, WideString& setting);

@@ -17,7 +17,7 @@ namespace {
 using namespace Utility;
 using namespace XmlUtil;
 
-constexpr int kTickMs = 4;
+constexpr auto kTickMs = static_cast<int>(kDCinemaTickMs);
 
 // Every span repeats the effect, so an endless one from an input file would make the output
 // quadratic. Spans inherit such a one from the header.
@@ -38,6 +38,16 @@ TimeCode ReadTickTimeCode(ClockTime fields, TextView lastField) {
                                                 : static_cast<double>(fields.Fraction) * kTickMs;
   fields.Fraction = std::min(SaturatingCast<std::int32_t>(ms), 999);
   return fields.ToTimeCode();
+}
+
+// A fade is a number of ticks, or a time code like the cue's.
+TimeCode ReadFadeTime(TextView text, double /*rate*/) {
+  if (std::ranges::all_of(text, IsDigit)) return {wideToDouble(text) * kTickMs};
+  const std::vector<TextView> fields = SplitAtAny(text, u":.,");
+  if (fields.size() < 4) return {};
+  const ClockTime clock = {wideToLongLong(fields[0]), wideToLongLong(fields[1]),
+                           wideToLongLong(fields[2]), wideToLongLong(fields[3])};
+  return ReadTickTimeCode(clock, TextView(fields[3].data() - 1, fields[3].size() + 1));
 }
 
 void ReadHeader(const XmlElement* root, MIVOSettings& settings) {
@@ -82,21 +92,34 @@ XmlElement* AppendHeader(XmlElement* root, const MIVOSettings& settings, TextVie
   return font;
 }
 
-// A "#" number becomes AARRGGBB; a name stays as it is.
+// The AARRGGBB that interop files state, of a font tag's "#RGB", "#RRGGBB", "#AARRGGBB" or
+// colour name. Empty for a colour that has no such form, which then leaves the header's in force.
 WideString ColorText(TextView color) {
-  constexpr std::size_t kDigits = 8;
-  if (!color.starts_with(u'#')) return WideString(color);
-  WideString digits = wStrToUpper(TrimLeftCopy(color, u'#'));
-  digits.insert(0, kDigits - std::min(digits.size(), kDigits), u'F');
-  return digits;
+  const TextView digits = TrimLeftCopy(TrimBothCopy(color), u'#');
+  if (digits.size() == color.size() || !std::ranges::all_of(digits, IsHexDigit)) {
+    const WideString named = Color::FromName(TrimBothCopy(color)).ToHashArgb();
+    return named.empty() ? named : named.substr(1);
+  }
+  switch (digits.size()) {
+    case 3:
+      return wStrToUpper(Concat(u"FF", WideString(2, digits[0]), WideString(2, digits[1]),
+                                WideString(2, digits[2])));
+    case 6:
+      return wStrToUpper(Concat(u"FF", digits));
+    case 8:
+      return wStrToUpper(digits);
+    default:
+      return {};
+  }
 }
 
 bool IsStyled(const DCinemaSpan& span) { return span.Italic || !span.FontColor.empty(); }
 
 void AppendFont(PrintedElement& line, const DCinemaSpan& span, TextView effect) {
   line.Open("Font");
+  const WideString color = span.FontColor.empty() ? WideString() : ColorText(span.FontColor);
   const auto setColor = [&] {
-    if (!span.FontColor.empty()) line.AddAttribute("Color", ColorText(span.FontColor));
+    if (!color.empty()) line.AddAttribute("Color", color);
   };
   // The style that ends the span is named first.
   const bool italicFirst = span.Italic && span.EndsAtItalicTag;
@@ -158,13 +181,16 @@ void DCSubtitle::Parse(Subtitle& subtitle, const InputFile& input) {
   InitializeDCinameSettings(DCinemaFlavor::Interop);
   const XmlElement* root = input.XmlRoot();
   ReadHeader(root, CurrentSettings());
-  ParseErrorCount = ReadDCinemaCues(subtitle, NestedCueElements(root, "Subtitle"),
-                                    {"VPosition", "VAlign", "HAlign", u"\n", ReadTickTimeCode});
+  const std::vector<const XmlElement*> spots = NestedCueElements(root, "Subtitle");
+  if (!spots.empty()) ReadDCinemaFades(spots[0], CurrentSettings(), ReadFadeTime, 0);
+  ParseErrorCount =
+      ReadDCinemaCues(subtitle, spots, {"VPosition", "VAlign", "HAlign", u"\n", ReadTickTimeCode});
 }
 
 WideString DCSubtitle::Write(const Subtitle& subtitle, TextView title) {
   const WideString fontId = DCinemaFontId(CurrentSettings());  // outlasts a reset
-  const MIVOSettings& settings = DCinemaSettingsForWriting(title);
+  MIVOSettings& settings = DCinemaSettingsForWriting(title);
+  CompleteDCinemaHeader(settings, DCinemaFlavor::Interop);
   XmlDocument document;
   XmlElement* list = AppendHeader(AppendElement(&document, "DCSubtitle"), settings, fontId);
 

@@ -81,6 +81,11 @@ void DCinemaSmpte::Parse(Subtitle& subtitle, const InputFile& input) {
   ReadHeaderFont(font, settings);
 
   const double rate = SmpteEditUnitRate(settings);
+  const std::vector<const XmlElement*> spots = NestedCueElements(reel, "Subtitle");
+  const auto readFade = [](TextView text, double fadeRate) {
+    return ReadFrameTimeCode(text, fadeRate);
+  };
+  if (!spots.empty()) ReadDCinemaFades(spots[0], settings, readFade, rate);
   const DCinemaDialect dialect = {
       .VPosition = "Vposition",
       .VAlign = "Valign",
@@ -90,7 +95,7 @@ void DCinemaSmpte::Parse(Subtitle& subtitle, const InputFile& input) {
       .ReadsColors = true,
       .FontColor = DCinemaNamedColor(font, "Color", Color::White),
       .EffectColor = DCinemaNamedColor(font, "EffectColor", Color::Black)};
-  ParseErrorCount = ReadDCinemaCues(subtitle, NestedCueElements(reel, "Subtitle"), dialect);
+  ParseErrorCount = ReadDCinemaCues(subtitle, spots, dialect);
 }
 
 }  // namespace mivo

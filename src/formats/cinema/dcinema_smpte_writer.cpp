@@ -7,7 +7,6 @@
 #include "formats/cinema/dcinema_smpte_rate.h"
 #include "platform/unicode.h"
 #include "util/printed_element.h"
-#include "util/random_id.h"
 #include "util/xml_content.h"
 #include "util/xml_printer.h"
 
@@ -17,7 +16,6 @@ namespace {
 using namespace Utility;
 using namespace XmlUtil;
 
-constexpr TextView kUuidUrn = u"urn:uuid:";
 constexpr TextView kZeroTime = u"00:00:00:00";
 
 bool IsEditRateSet(TextView text, const DCinemaEdition& edition) {
@@ -48,10 +46,7 @@ void CompleteRates(MIVOSettings& settings, const DCinemaEdition& edition) {
 }
 
 void CompleteHeader(MIVOSettings& settings, const DCinemaEdition& edition) {
-  if (!settings.DCinemaSubtitleId.starts_with(kUuidUrn)) {
-    settings.DCinemaSubtitleId = Concat(kUuidUrn, RandomId());
-  }
-  if (settings.DCinemaLanguage.empty()) settings.DCinemaLanguage = u"en";
+  CompleteDCinemaHeader(settings, DCinemaFlavor::Smpte);
   if (settings.DCinemaStartTime.empty()) settings.DCinemaStartTime = kZeroTime;
   CompleteRates(settings, edition);
 }
@@ -133,6 +128,9 @@ WideString DCinemaSmpte::Write(const Subtitle& subtitle, TextView title) {
   MIVOSettings& settings = DCinemaSettingsForWriting(title);
   CompleteHeader(settings, edition_);
   const double rate = SmpteEditUnitRate(settings);
+  const WideString fadeUp = FormatFrameTimeCode(DCinemaFadeTime(settings.DCinemaFadeUpTime), rate);
+  const WideString fadeDown =
+      FormatFrameTimeCode(DCinemaFadeTime(settings.DCinemaFadeDownTime), rate);
 
   XmlDocument document;
   XmlElement* reel = AppendElement(&document, "dcst:SubtitleReel");
@@ -145,8 +143,8 @@ WideString DCinemaSmpte::Write(const Subtitle& subtitle, TextView title) {
     if (cue.Text.empty()) continue;
     XmlElement* spot = AppendElement(list, "dcst:Subtitle");
     SetAttribute(spot, "SpotNumber", intToWStr(++spotNumber));
-    SetAttribute(spot, "FadeUpTime", kZeroTime);
-    SetAttribute(spot, "FadeDownTime", kZeroTime);
+    SetAttribute(spot, "FadeUpTime", fadeUp);
+    SetAttribute(spot, "FadeDownTime", fadeDown);
     SetAttribute(spot, "TimeIn", FormatFrameTimeCode(cue.StartTime, rate));
     SetAttribute(spot, "TimeOut", FormatFrameTimeCode(cue.EndTime, rate));
     AppendLines(spot, cue, settings);

@@ -14,7 +14,7 @@ TEST(DCinemaInterop, WritesDefaultsUnlessTheSettingsNameAnEffect) {
   EXPECT_TRUE(Holds(
       file,
       "</SubtitleID><MovieTitle>title</MovieTitle><ReelNumber>1</ReelNumber><Language>en</Language>"
-      R"(<LoadFont URI="urn:uuid:3dec6dc0-39d0-498d-97d0-928d2eb78391" Id="Font1"/>)"
+      R"(<LoadFont URI="Arial.ttf" Id="Font1"/>)"
       R"(<Font Id="Font1" Color="FFFFFFFF" Effect="border" EffectColor="FF000000" Italic="no" )"
       R"(Underlined="no" Script="normal" Size="42"><Subtitle SpotNumber="1" FadeUpTime="5" )"
       R"(FadeDownTime="5" TimeIn="00:00:00:125" TimeOut="01:02:03:249"><Text VPosition="8" )"
@@ -44,7 +44,10 @@ TEST(DCinemaInterop, WritesSpansAsFontElements) {
       {u"<font color=#ff0000>a<i>b</i></font>",
        ' ' + red + R"(a</Font><Font Italic="yes" Effect="border" Color="FFFF0000">b</Font> )"},
       {u"<i><font color='red'>a</font>b</i>",
-       R"( <Font Color="red" Italic="yes" Effect="border">a</Font>)" + italic + "b</Font> "},
+       R"( <Font Color="FFFF0000" Italic="yes" Effect="border">a</Font>)" + italic + "b</Font> "},
+      {u"<font color=#f00>a</font> <font color=#80FF0000>b</font> <font color=olive>c</font>",
+       ' ' + red + R"(a</Font> <Font Color="80FF0000" Effect="border">b</Font> )" +
+           R"(<Font Effect="border">c</Font> )"},
       {u"<font color=#00ff00></font><b>x</b>", "x"}};
   for (const auto& [text, line] : cases) {
     EXPECT_TRUE(Holds(Write<DCSubtitle>(Cues{{0, 1, text}}), "horizontal\">" + line + "</Text>"));

@@ -30,8 +30,8 @@ TEST(DCinemaSmpte, WritesDefaultsUnlessTheSettingsNameAnEffect) {
       "<dcst:StartTime>00:00:00:00</dcst:StartTime><dcst:LoadFont ID=\"theFontId\">"
       "urn:uuid:3dec6dc0-39d0-498d-97d0-928d2eb78391</dcst:LoadFont><dcst:SubtitleList>"
       R"(<dcst:Font ID="theFontId" Size="42" Weight="normal" Color="FFFFFFFF" Effect="border" )"
-      R"(EffectColor="FF000000"><dcst:Subtitle SpotNumber="1" FadeUpTime="00:00:00:00" )"
-      R"(FadeDownTime="00:00:00:00" TimeIn="00:00:01:13" TimeOut="00:00:01:24">)"
+      R"(EffectColor="FF000000"><dcst:Subtitle SpotNumber="1" FadeUpTime="00:00:00:01" )"
+      R"(FadeDownTime="00:00:00:01" TimeIn="00:00:01:13" TimeOut="00:00:01:24">)"
       R"(<dcst:Text Vposition="0" Valign="bottom"> </dcst:Text></dcst:Subtitle>)"
       R"(<dcst:Subtitle SpotNumber="2")"));
   EXPECT_TRUE(
@@ -124,8 +124,9 @@ TEST(DCinemaSmpte, ReadsFramesAtTheFilesRate) {
 TEST(DCinemaSmpte, ReadsAllOfALineWithoutTheLayout) {
   const std::pair<std::string, WideString> cases[] = {
       {"", u""},
-      {"<Text Vposition='14'>a</Text><Text Vposition='8'>b </Text><Text Vposition='8'>c</Text>",
-       u"a\r\nb c"},
+      {"<Text Vposition='14'>a</Text><Text Vposition='8'>b </Text><Text Vposition='8'>c</Text>"
+       "<Text Vposition='8'>d</Text>",
+       u"a\r\nb c d"},
       {"<Text>un<Font Italic='YES'>believ</Font>able <Font Italic='no'>x</Font></Text>",
        u"un<i>believ</i>able x"},
       {"<Text> <Font>a</Font> <Font Italic='yes'>b</Font> </Text>", u"a <i>b</i>"},
@@ -137,7 +138,7 @@ TEST(DCinemaSmpte, ReadsAllOfALineWithoutTheLayout) {
        u"<i>a</i>\r\n<i>b</i>"},
       {"<Image>a.png</Image>", u"a.png"},
       {"<Text Valign='Top'>a</Text><Text Halign='left'>b</Text><Text Valign='top'>c</Text>",
-       u"{\\an1}abc"},
+       u"{\\an1}a b c"},
       {"<Text Valign='center' Halign='right'>a</Text>", u"{\\an6}a"}};
   for (const auto& [content, text] : cases) {
     EXPECT_EQ(Read<DCinemaSmpte2007>(Reel(Spot(content))), (Cues{{1500, 3600208, text}}));
@@ -167,12 +168,13 @@ TEST(DCinemaSmpte, CarriesTheHeaderAndColoursToTheWriter) {
                    Spot("<Text><Font Color='FFFF0000'>a</Font></Text>") +
                    Spot("<Text><Font Color='FF123456' EffectColor='Blue'>b</Font></Text>") +
                    "</Font>",
-               "<Id>urn:uuid:1</Id><ContentTitleText/>"))
+               "<Id>urn:uuid:0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0</Id><ContentTitleText/>"))
           .value();
   const std::string file = Write<DCinemaSmpte2010>(subtitle);
   for (
       const char* part :
-      {"<dcst:Id>urn:uuid:1</dcst:Id><dcst:ContentTitleText>film<",
+      {"<dcst:Id>urn:uuid:0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0</"
+       "dcst:Id><dcst:ContentTitleText>film<",
        R"(ID="F" Size="30" Weight="normal" Color="FFFFFF00" Effect="shadow" EffectColor="FF123456")",
        R"(Color="FFFF0000" EffectColor="FF000000">a)",
        R"(Color="FFFFFF00" EffectColor="FF0000FF">b)"}) {
