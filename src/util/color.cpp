@@ -1,5 +1,7 @@
 #include "util/color.h"
 
+#include <optional>
+
 #include "platform/numbers.h"
 #include "util/text.h"
 
@@ -46,7 +48,61 @@ WideString HexText(TextView prefix, std::initializer_list<std::uint8_t> channels
   return text;
 }
 
+struct TtmlColorName {
+  TextView Name;
+  std::uint32_t Argb;
+};
+
+// TTML 1.0, section 8.3.13.
+constexpr TtmlColorName kTtmlColorNames[] = {
+    {u"transparent", 0x0FFFFFFF}, {u"black", 0xFF000000},  {u"silver", 0xFFC0C0C0},
+    {u"gray", 0xFF808080},        {u"white", 0xFFFFFFFF},  {u"maroon", 0xFF800000},
+    {u"red", 0xFFFF0000},         {u"purple", 0xFF800080}, {u"fuchsia", 0xFFFF00FF},
+    {u"magenta", 0xFFFF00FF},     {u"green", 0xFF008000},  {u"lime", 0xFF00FF00},
+    {u"olive", 0xFF808000},       {u"yellow", 0xFFFFFF00}, {u"navy", 0xFF000080},
+    {u"blue", 0xFF0000FF},        {u"teal", 0xFF008080},   {u"aqua", 0xFF00FFFF},
+    {u"cyan", 0xFF00FFFF}};
+
+// The channels of "(r,g,b)" or "(r,g,b,a)", each 0 to 255.
+std::optional<Color> ReadChannels(TextView list, std::size_t count) {
+  if (!list.starts_with(u'(') || !list.ends_with(u')')) return std::nullopt;
+  const auto pieces = Utility::SplitAt(list.substr(1, list.size() - 2), u',');
+  if (pieces.size() != count) return std::nullopt;
+  std::uint8_t channels[4] = {0, 0, 0, 0xFF};
+  for (std::size_t i = 0; i < count; ++i) {
+    const TextView piece = Utility::TrimBothCopy(pieces[i]);
+    if (piece.empty() || piece.size() > 3 || !std::ranges::all_of(piece, IsDigit)) {
+      return std::nullopt;
+    }
+    const std::int64_t value = wideToLongLong(piece);
+    if (value > 0xFF) return std::nullopt;
+    channels[i] = static_cast<std::uint8_t>(value);
+  }
+  return Color{channels[3], channels[0], channels[1], channels[2]};
+}
+
 }  // namespace
+
+Color Color::FromTtmlText(TextView text) {
+  text = Utility::TrimBothCopy(text);
+  if (text.starts_with(u'#')) {
+    const TextView digits = text.substr(1);
+    if ((digits.size() != 6 && digits.size() != 8) || !std::ranges::all_of(digits, IsHexDigit)) {
+      return Empty;
+    }
+    const auto rgba = static_cast<std::uint32_t>(wideHexToUInt(digits));
+    return digits.size() == 6 ? FromArgb(0xFF000000 | rgba) : FromArgb(rgba >> 8 | rgba << 24);
+  }
+  if (Utility::StartsWithText(text, u"rgba", Utility::Case::Ignored)) {
+    return ReadChannels(text.substr(4), 4).value_or(Empty);
+  }
+  if (Utility::StartsWithText(text, u"rgb", Utility::Case::Ignored)) {
+    return ReadChannels(text.substr(3), 3).value_or(Empty);
+  }
+  const auto* row = std::ranges::find_if(
+      kTtmlColorNames, [text](const TtmlColorName& name) { return EqualsNoCase(text, name.Name); });
+  return row == std::end(kTtmlColorNames) ? Empty : FromArgb(row->Argb);
+}
 
 Color Color::FromHexText(TextView text) {
   if (text.size() < 2) return Empty;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/unicode.h"
+
 namespace mivo {
 namespace {
 
@@ -44,6 +46,25 @@ TEST(Color, KnowsOnlyTheNamedColoursByTheirForms) {
       {u"rgb(255, 0, 0)", Color::Empty},   {u" #FFFF0000", Color::Red},
       {u"FF0000", Color::Empty},           {u" yellow", Color::Yellow}};
   for (const auto& [text, color] : cssCases) EXPECT_EQ(Color::FromCssText(text), color);
+}
+
+// TTML writes the alpha last: "#rrggbbaa" and "rgba(r,g,b,a)".
+TEST(Color, ReadsTtmlColoursWithTheAlphaLast) {
+  const std::pair<TextView, Color> cases[] = {{u"#ff0000ff", Color::Red},
+                                              {u" #FF000080 ", Color{0x80, 0xFF, 0, 0}},
+                                              {u"#0000ff", Color::Blue},
+                                              {u"rgba(255,255,0,128)", Color{0x80, 0xFF, 0xFF, 0}},
+                                              {u"rgb( 0, 128, 0 )", Color::Green},
+                                              {u"Transparent", Color::Transparent},
+                                              {u"fuchsia", Color{0xFF, 0xFF, 0, 0xFF}},
+                                              {u"#f00", Color::Empty},
+                                              {u"#ff00000", Color::Empty},
+                                              {u"rgb(256,0,0)", Color::Empty},
+                                              {u"rgb(1,2)", Color::Empty},
+                                              {u"rgba(1,2,3)", Color::Empty},
+                                              {u"orange", Color::Empty}};
+  for (const auto& [text, color] : cases)
+    EXPECT_EQ(Color::FromTtmlText(text), color) << krStr_wchar_to_UTF8(text);
 }
 
 TEST(Color, WritesEachNotation) {

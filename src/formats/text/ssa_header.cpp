@@ -61,21 +61,8 @@ WideString AsOneField(const WideString& text) {
 }
 
 Color ReadTtmlColor(TextView text) {
-  text = TrimBothCopy(text);
-  if (RemovePrefix(text, u"rgb(")) {
-    const auto pieces = SplitAt(TrimRightCopy(text, u')'), u',', EmptyPieces::Drop);
-    if (pieces.size() < 3) return Color::White;
-    const auto channel = [&pieces](int i) {
-      return static_cast<std::uint8_t>(std::clamp(wideToInt(pieces[i]), 0, 0xFF));
-    };
-    return {0xFF, channel(0), channel(1), channel(2)};
-  }
-  if (text.size() > 1 && text.starts_with(u'#')) {
-    const Color color = Color::FromHexText(text);
-    return color.Valid ? color : Color::White;
-  }
-  const Color named = Color::FromCssText(text);
-  return named == Color::Empty ? Color::White : named;
+  const Color color = Color::FromTtmlText(text);
+  return color == Color::Empty ? Color::White : color;
 }
 
 std::int32_t ReadTtmlFontSize(WideString text) {
