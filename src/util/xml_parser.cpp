@@ -78,6 +78,7 @@ class Preparation {
       const std::string_view markup = text_.substr(at, length);
       depth_ += DepthChange(markup);
       const std::size_t gapStart = at + length;
+      if (IsMisplacedInstruction(markup)) DropLayout(at, gapStart);
       at = text_.find('<', gapStart);
       if (IsOpaque(markup) && ampersand_ < gapStart) ampersand_ = text_.find('&', gapStart);
       EscapeStrayAmpersands(at);
@@ -106,6 +107,18 @@ class Preparation {
     Replace(at, text_[at] == ' ' ? "&#32;" : text_[at] == '\t' ? "&#9;" : "&#10;");
   }
 
+  // tinyxml2 takes every processing instruction for a declaration, and refuses one that follows
+  // anything else. None of the formats has a use for one there, so it is left out.
+  bool IsMisplacedInstruction(std::string_view markup) {
+    if (!markup.starts_with("<?")) {
+      declarationsOnly_ = false;
+      return false;
+    }
+    const bool isDeclaration =
+        markup.size() > 5 && markup.substr(2, 3) == "xml" && IsWhiteSpace(markup.substr(5, 1));
+    return !declarationsOnly_ && !isDeclaration;
+  }
+
   // White space around the root element is no content, and tinyxml2 is slow to skip it.
   void DropLayout(std::size_t start, std::size_t end) {
     result_.append(text_.substr(copied_, start - copied_));
@@ -126,7 +139,8 @@ class Preparation {
   std::string_view text_;
   std::size_t ampersand_;  // the next one that has not been looked at
   std::size_t copied_ = 0;
-  int depth_ = 0;  // of elements open at the end of the last markup
+  int depth_ = 0;                 // of elements open at the end of the last markup
+  bool declarationsOnly_ = true;  // in the markup so far
   std::string result_;
 };
 

@@ -32,6 +32,16 @@ TEST(XmlParser, KeepsWhiteSpaceWithinTheRootAsItStands) {
   }
 }
 
+// A processing instruction may stand anywhere in the prolog and the content (XML 1.0, 2.6).
+TEST(XmlParser, TakesProcessingInstructionsWhereverXmlAllowsThem) {
+  for (const char* prolog : {"<?xml version='1.0'?><!-- c --><?xml-stylesheet href='a'?>",
+                             "<!DOCTYPE p>\n<?pi?>", "<?xml-stylesheet href='a'?>\n<!-- c -->"}) {
+    const auto document = ParseDocument(std::string(prolog) + "\n<p>a<?pi x?>b</p>");
+    ASSERT_TRUE(document) << prolog;
+    EXPECT_EQ(CollectText(document->RootElement()), u"ab") << prolog;
+  }
+}
+
 TEST(XmlParser, ReadsAStrayAmpersandAsItself) {
   const auto document = ParseDocument("<p x='&lt;R&D'>&#65; fish & chips&nbsp;<![CDATA[&]]>&</p>");
   EXPECT_EQ(CollectText(document->RootElement()), u"A fish & chips&nbsp;&&");
