@@ -34,7 +34,7 @@ class ContentReader {
       } else if (spansCount && IsNamed(element, "span")) {
         SpanToMarkup(element);
       } else {
-        ReadChildren(element, dialect_.StylesNestedSpans);
+        ReadChildren(element, false);
       }
     }
   }
@@ -57,7 +57,7 @@ class ContentReader {
     ReadColor(span, dialect_.BackgroundColor, cue_.BackgroundColor, Color::Black);
     if (italic) builder_.AddTag(u"<i>");
     if (bold) builder_.AddTag(u"<b>");
-    ReadChildren(span, dialect_.StylesNestedSpans);
+    ReadChildren(span, false);
     if (bold) builder_.AddTag(u"</b>");
     if (italic) builder_.AddTag(u"</i>");
   }

@@ -15,7 +15,6 @@ struct Dialect {
   const char* FontColor = nullptr;
   const char* BackgroundColor = nullptr;
   Color (*ReadColor)(TextView text) = Color::FromName;
-  bool StylesNestedSpans = false;
   void (*AddText)(CueTextBuilder& builder, TextView text) = nullptr;  ///< null for plain text
 };
 

@@ -1,12 +1,16 @@
 #include "formats/timedtext/ttml_reader.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "core/current_settings.h"
-#include "formats/timedtext/cue_element.h"
+#include "core/paragraph.h"
 #include "formats/timedtext/time_expression.h"
+#include "formats/timedtext/ttml_names.h"
+#include "formats/timedtext/ttml_styles.h"
 #include "platform/unicode.h"
 #include "util/text.h"
+#include "util/xml_content.h"
 #include "util/xml_search.h"
 
 namespace mivo::Ttml {
@@ -14,29 +18,26 @@ namespace {
 
 using namespace Utility;
 
-Color ReadColor(TextView text) {
-  if (text.starts_with(u'#') || std::ranges::all_of(text, IsHexDigit)) {
-    return Color::FromHexName(text);
-  }
-  return text.starts_with(u"rgba(") ? Color::FromCssText(text) : Color::FromName(text);
+const XmlElement* BodyOf(const XmlDocument* document, const TtmlNames& names) {
+  const XmlElement* root = document == nullptr ? nullptr : document->RootElement();
+  return names.Is(root, "tt") ? names.Child(root, "body") : nullptr;
 }
 
-constexpr Dialect kDialect = {.FontStyle = "tts:fontStyle",
-                              .FontWeight = "tts:fontWeight",
-                              .FontColor = "tts:color",
-                              .BackgroundColor = "tts:backgroundColor",
-                              .ReadColor = ReadColor,
-                              .StylesNestedSpans = true};
-
-constexpr Replacement kSpaceRuns[] = {{u"   ", u" "}, {u"  ", u" "}};
-
-const XmlElement* BodyOf(const XmlDocument* document) {
-  return document == nullptr ? nullptr : XmlUtil::FindFirstElement(document->RootElement(), "body");
-}
-
-std::vector<const XmlElement*> ParagraphsOf(const XmlElement* body) {
-  auto paragraphs = XmlUtil::OutermostElements(body, "p");
-  return paragraphs.empty() ? XmlUtil::OutermostElements(body, "ttml:p") : paragraphs;
+// The paragraphs of the body, in document order; one within another is only its content.
+std::vector<const XmlElement*> ParagraphsOf(const XmlElement* body, const TtmlNames& names) {
+  std::vector<const XmlElement*> found;
+  const auto collect = [&](const auto& self, const XmlElement* parent) -> void {
+    for (const XmlElement* child = parent->FirstChildElement(); child != nullptr;
+         child = child->NextSiblingElement()) {
+      if (names.Is(child, "p")) {
+        found.push_back(child);
+      } else if (names.Is(child, "div")) {
+        self(self, child);
+      }
+    }
+  };
+  if (body != nullptr) collect(collect, body);
+  return found;
 }
 
 // Every cue gets a copy of what it inherits, so an endless name would take quadratic memory.
@@ -45,49 +46,287 @@ WideString InheritedName(const char* value) {
   return value == nullptr ? WideString() : FromUtf8({value, strnlen(value, kLongest)});
 }
 
-WideString LanguageOf(const XmlElement* paragraph) {
-  const XmlElement* div = paragraph->Parent()->ToElement();
-  if (!XmlUtil::IsNamed(div, "div")) return {};
-  const char* language = div->Attribute("xml:lang");
-  return InheritedName(language != nullptr ? language : div->Attribute("lang"));
-}
-
 TextView OrDash(TextView name) { return name.empty() ? u"-" : name; }
 
-void ReadAttributes(Paragraph& cue, const XmlElement* paragraph, const XmlElement* root) {
+// A run of text in one style, within one line of a cue.
+struct Run {
+  WideString Text;
+  TextStyle Style;
+};
+
+// Builds a cue's lines the way TTML presents text (section 7.2.3, xml:space): by default every
+// run of white space, line feeds included, is one blank, and a line loses the blanks at its ends;
+// only br breaks a line. Under xml:space="preserve" white space stays, and a line feed breaks.
+class LineBuilder {
+ public:
+  void AddText(std::string_view utf8, const TextStyle& style, bool preserve) {
+    const WideString text = FromUtf8(utf8);
+    for (const char16_t unit : text) {
+      if (preserve && IsLineBreak(unit)) {
+        if (unit == u'\n') AddBreak();
+      } else if (preserve || !IsXmlSpace(unit)) {
+        Put(unit, style);
+      } else if (!EndsWithBlank()) {
+        Put(u' ', style);
+      }
+    }
+  }
+
+  void AddBreak() { lines_.emplace_back(); }
+
+  /// The text in cue markup, with the colours of the last styled text.
+  Paragraph Finish() && {
+    Paragraph cue;
+    WideString& text = cue.Text;
+    for (std::vector<Run>& line : lines_) {
+      TrimLine(line);
+      if (line.empty()) continue;
+      if (!text.empty()) text += u'\n';
+      AppendMarkup(text, line, cue);
+    }
+    return cue;
+  }
+
+ private:
+  static bool IsXmlSpace(char16_t unit) {
+    return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
+  }
+
+  bool EndsWithBlank() const {
+    const std::vector<Run>& line = lines_.back();
+    return line.empty() || line.back().Text.back() == u' ';
+  }
+
+  void Put(char16_t unit, const TextStyle& style) {
+    std::vector<Run>& line = lines_.back();
+    const auto same = [&style](const TextStyle& other) {
+      return other.Italic == style.Italic && other.Bold == style.Bold &&
+             other.FontColor == style.FontColor && other.BackgroundColor == style.BackgroundColor;
+    };
+    if (line.empty() || !same(line.back().Style)) line.push_back({{}, style});
+    line.back().Text += unit;
+  }
+
+  static void TrimLine(std::vector<Run>& line) {
+    while (!line.empty()) {
+      WideString& last = line.back().Text;
+      TrimRight(last);
+      if (!last.empty()) break;
+      line.pop_back();
+    }
+    while (!line.empty()) {
+      WideString& first = line.front().Text;
+      TrimLeft(first);
+      if (!first.empty()) break;
+      line.erase(line.begin());
+    }
+  }
+
+  static void AppendMarkup(WideString& text, const std::vector<Run>& line, Paragraph& cue) {
+    bool italic = false;
+    bool bold = false;
+    for (const auto& [words, style] : line) {
+      const bool wantItalic = style.Italic.value_or(false);
+      const bool wantBold = style.Bold.value_or(false);
+      if (bold && (!wantBold || italic != wantItalic)) text += u"</b>";
+      if (italic && !wantItalic) text += u"</i>";
+      if (!italic && wantItalic) text += u"<i>";
+      if ((!bold || italic != wantItalic) && wantBold) text += u"<b>";
+      italic = wantItalic;
+      bold = wantBold;
+      text += words;
+      if (IsAllBlank(words)) continue;
+      if (style.FontColor) cue.FontColor = *style.FontColor;
+      if (style.BackgroundColor) cue.BackgroundColor = *style.BackgroundColor;
+    }
+    if (bold) text += u"</b>";
+    if (italic) text += u"</i>";
+  }
+
+  std::vector<std::vector<Run>> lines_ = std::vector<std::vector<Run>>(1);
+};
+
+// The times of an element on the document's timeline. Those of a child count from its parent's
+// begin, and none lasts past its parent's end (section 10.4).
+struct Interval {
+  double Begin = 0;
+  std::optional<double> End;
+  bool Timed = false;  // whether this element or one around it states a time
+};
+
+class DocumentReader {
+ public:
+  DocumentReader(const XmlDocument& document, const TtmlNames& names)
+      : root_(document.RootElement()),
+        names_(names),
+        styles_(root_, names),
+        base_(TimeBase::Of(root_)) {}
+
+  const TimeBase& Base() const { return base_; }
+
+  TimeCode ReadTime(TextView text) const {
+    return ParseTimeExpression(text, FourthField::Frames, base_);
+  }
+
+  /// The cue of one paragraph, with its times, without its attributes.
+  Paragraph ReadParagraph(const XmlElement* paragraph, TimeCode previousEnd) {
+    LineBuilder lines;
+    ReadContent(paragraph, StyleOf(paragraph), IsPreserved(paragraph), lines);
+    Paragraph cue = std::move(lines).Finish();
+    ReadTimes(cue, paragraph, previousEnd);
+    return cue;
+  }
+
+  /// Whether the paragraph's region, its own or the nearest one around it, is at the top.
+  bool IsAtTop(const XmlElement* paragraph) const {
+    for (const XmlElement* element = paragraph; element != nullptr;
+         element = element->Parent()->ToElement()) {
+      const char* id = element->Attribute("region");
+      if (id == nullptr) continue;
+      if (std::strcmp(id, "top") == 0) return true;
+      const char* align = names_.Style(styles_.Region(id), "displayAlign");
+      return align != nullptr && std::strcmp(align, "before") == 0;
+    }
+    return false;
+  }
+
+ private:
+  // Only spans and breaks of TTML are text; metadata, animation and foreign elements are not.
+  void ReadContent(const XmlElement* parent, const TextStyle& style, bool preserve,
+                   LineBuilder& lines) {
+    for (const XmlNode* node = parent->FirstChild(); node != nullptr; node = node->NextSibling()) {
+      if (node->ToText() != nullptr) {
+        lines.AddText(node->Value(), style, preserve);
+      } else if (const XmlElement* element = node->ToElement(); names_.Is(element, "br")) {
+        lines.AddBreak();
+      } else if (names_.Is(element, "span")) {
+        ReadContent(element, style.Under(styles_.OwnStyle(element)),
+                    SpacePreserved(element, preserve), lines);
+      }
+    }
+  }
+
+  static bool SpacePreserved(const XmlElement* element, bool inherited) {
+    const char* space = element->Attribute("xml:space");
+    return space == nullptr ? inherited : std::strcmp(space, "preserve") == 0;
+  }
+
+  bool IsPreserved(const XmlElement* element) {
+    if (element == nullptr) return false;
+    const auto known = preserved_.find(element);
+    if (known != preserved_.end()) return known->second;
+    const XmlElement* parent = element == root_ ? nullptr : element->Parent()->ToElement();
+    return preserved_[element] = SpacePreserved(element, IsPreserved(parent));
+  }
+
+  // What the element inherits and sets. Content in a region inherits the region's style.
+  TextStyle StyleOf(const XmlElement* element) {
+    if (element == nullptr) return {};
+    const auto known = computed_.find(element);
+    if (known != computed_.end()) return known->second;
+    const XmlElement* parent = element == root_ ? nullptr : element->Parent()->ToElement();
+    TextStyle style = StyleOf(parent);
+    if (const char* region = element->Attribute("region")) {
+      if (const XmlElement* area = styles_.Region(region)) {
+        style = style.Under(styles_.OwnStyle(area));
+      }
+    }
+    return computed_[element] = style.Under(styles_.OwnStyle(element));
+  }
+
+  const Interval& IntervalOf(const XmlElement* element) {
+    const auto known = intervals_.find(element);
+    if (known != intervals_.end()) return known->second;
+    Interval parent;
+    if (element != root_ && element->Parent()->ToElement() != nullptr) {
+      parent = IntervalOf(element->Parent()->ToElement());
+    }
+    Interval own = parent;
+    const WideString begin = XmlUtil::AttributeText(element, "begin");
+    const WideString end = XmlUtil::AttributeText(element, "end");
+    const WideString duration = XmlUtil::AttributeText(element, "dur");
+    if (!begin.empty()) own.Begin = parent.Begin + ReadTime(begin).Milliseconds;
+    std::optional<double> ownEnd;
+    if (!end.empty()) ownEnd = parent.Begin + ReadTime(end).Milliseconds;
+    if (!duration.empty()) {
+      const double byDuration = own.Begin + ReadTime(duration).Milliseconds;
+      ownEnd = ownEnd ? std::min(*ownEnd, byDuration) : byDuration;
+    }
+    if (ownEnd) own.End = parent.End ? std::min(*parent.End, *ownEnd) : *ownEnd;
+    own.Timed = parent.Timed || !begin.empty() || ownEnd.has_value();
+    return intervals_[element] = own;
+  }
+
+  // A paragraph without times takes those around it; in an untimed document it follows the cue
+  // before and lasts three seconds.
+  void ReadTimes(Paragraph& cue, const XmlElement* paragraph, TimeCode previousEnd) {
+    constexpr double kDefaultDurationMs = 3000;
+    const Interval& around = IntervalOf(paragraph->Parent()->ToElement());
+    const WideString begin = XmlUtil::AttributeText(paragraph, "begin");
+    const WideString end = XmlUtil::AttributeText(paragraph, "end");
+    const WideString duration = XmlUtil::AttributeText(paragraph, "dur");
+    cue.StartTime = !begin.empty() ? TimeCode{around.Begin + ReadTime(begin).Milliseconds}
+                    : around.Timed ? TimeCode{around.Begin}
+                                   : previousEnd;
+    if (!end.empty()) {
+      cue.EndTime = {around.Begin + ReadTime(end).Milliseconds};
+    } else if (!duration.empty()) {
+      cue.EndTime = {cue.StartTime.Milliseconds + ReadTime(duration).Milliseconds};
+    } else {
+      cue.EndTime = {around.End.value_or(cue.StartTime.Milliseconds + kDefaultDurationMs)};
+    }
+    if (around.End && cue.EndTime.Milliseconds > *around.End) cue.EndTime = {*around.End};
+  }
+
+  const XmlElement* root_;
+  const TtmlNames& names_;
+  StyleSheet styles_;
+  TimeBase base_;
+  std::unordered_map<const XmlElement*, TextStyle> computed_;
+  std::unordered_map<const XmlElement*, bool> preserved_;
+  std::unordered_map<const XmlElement*, Interval> intervals_;
+};
+
+void ReadAttributes(Paragraph& cue, const XmlElement* paragraph, const XmlElement* root,
+                    const TtmlNames& names) {
   const char* style = paragraph->Attribute("style");
   cue.StyleId = style != nullptr ? FromUtf8(style) : InheritedName(root->Attribute("style"));
-  cue.Language = LanguageOf(paragraph);
+  const XmlElement* div = paragraph->Parent()->ToElement();
+  if (names.Is(div, "div")) {
+    const char* language = div->Attribute("xml:lang");
+    cue.Language = InheritedName(language != nullptr ? language : div->Attribute("lang"));
+  }
   cue.StyleName = Concat(OrDash(cue.StyleId), u" / ", OrDash(cue.Language));
-  if (paragraph->Attribute("region", "top") != nullptr) cue.Text.insert(0, u"{\\an8}");
 }
 
 }  // namespace
 
-bool HasCues(const XmlDocument* document) { return !ParagraphsOf(BodyOf(document)).empty(); }
+bool HasCues(const XmlDocument* document) {
+  if (document == nullptr) return false;
+  const TtmlNames names(*document);
+  return !ParagraphsOf(BodyOf(document, names), names).empty();
+}
 
 bool ReadDocument(const XmlDocument* document, Subtitle& subtitle) {
-  const XmlElement* body = BodyOf(document);
+  if (document == nullptr) return false;
+  const TtmlNames names(*document);
+  const XmlElement* body = BodyOf(document, names);
   if (body == nullptr) return false;
-  const TimeBase base = TimeBase::Of(document->RootElement());
-  AdoptFrameRate(base.EffectiveFrameRate());
+  DocumentReader reader(*document, names);
+  AdoptFrameRate(reader.Base().EffectiveFrameRate());
   TimeExpressionMode = TimeForm::Frames;
-  const auto readTime = [&base](TextView text) {
-    return ParseTimeExpression(text, FourthField::Frames, base);
-  };
 
   std::vector<Paragraph>& cues = subtitle.Paragraphs;
   TimeCode previousEnd;
-  for (const XmlElement* paragraph : ParagraphsOf(body)) {
-    Paragraph cue = ReadElementText(paragraph, kDialect);
-    ReplaceEach(cue.Text, kSpaceRuns);
-    TrimBoth(cue.Text);
-    ReadCueTimes(cue, paragraph, previousEnd, readTime);
+  for (const XmlElement* paragraph : ParagraphsOf(body, names)) {
+    Paragraph cue = reader.ReadParagraph(paragraph, previousEnd);
     previousEnd = cue.EndTime;
     if (!cues.empty() && cues.back().StartTime.WholeMs() == cue.StartTime.WholeMs()) {
       if (!cue.Text.empty()) AppendLine(cues.back().Text, cue.Text);
     } else {
-      ReadAttributes(cues.emplace_back(std::move(cue)), paragraph, document->RootElement());
+      Paragraph& added = cues.emplace_back(std::move(cue));
+      ReadAttributes(added, paragraph, document->RootElement(), names);
+      if (reader.IsAtTop(paragraph)) added.Text.insert(0, u"{\\an8}");
     }
   }
   subtitle.NumberFrom(1);

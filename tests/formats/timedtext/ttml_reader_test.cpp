@@ -11,22 +11,104 @@ std::string Document(const std::string& body, const std::string& rootAttributes 
          "><head><title>body</title></head><body>" + body + "</body></tt>";
 }
 
-TEST(TtmlReader, ReadsTextWithoutTheIndentation) {
+// TTML presents text as XSL does with its default white-space handling: a run of white space, line
+// feeds included, is one blank, lines lose the blanks at their ends, and only br breaks a line.
+TEST(TtmlReader, ReadsWhiteSpaceAsTtmlPresentsIt) {
   const std::pair<std::string, std::string> cases[] = {
       {"<span tts:fontStyle='italic' tts:fontWeight='bold'>Hi</span>", "<i><b>Hi</b></i>"},
-      {"<span tts:fontStyle='normal'>a<br/>b</span><ttml:br/><x>c</x>", "a\nbc"},
-      {"\n   one  \n   <br/>\n  <br/> two\n   three\n", "one\ntwo\nthree"},
+      {"<span tts:fontStyle='normal'>a<br/>b</span><ttml:br/>c", "a\nb\nc"},
+      {"\n   one  \n   <br/>\n  <br/> two\n   three\n", "one\ntwo three"},
+      {"This is <span tts:fontStyle='italic'>italic</span>, <span tts:fontWeight='bold'>bold\n"
+       "    </span>, <span tts:textDecoration='underline'>\n    underline</span>.",
+       "This is <i>italic</i>, <b>bold </b>, underline."},
       {"\n <span tts:fontStyle='italic'>\n  a\n </span>\n <span tts:fontWeight='bold'>\n  b\n "
        "</span>\n",
-       "<i>a</i>\n<b>b</b>"},
-      {"<span tts:fontStyle='italic'>a <br/></span> b", "<i>a\n</i>b"},
+       "<i>a </i><b>b</b>"},
+      {"<span tts:fontStyle='italic'>a <br/></span> b", "<i>a</i>\nb"},
       {"<span>a</span> <span>b</span><span>c</span>", "a bc"},
-      {"\n <span>a</span>\n <span tts:fontWeight='bold'>b </span>\n <span>c</span>\n",
-       "a <b>b </b>c"},
-      {" a   b<!-- no -->c <![CDATA[<&]]> &lt; ", "a bc <& <"}};
+      {" a   b<!-- no -->c <![CDATA[<&]]> &lt; ", "a bc <& <"},
+      {"<span xml:space='preserve'>a  b\nc</span>", "a  b\nc"}};
   for (const auto& [content, text] : cases) {
     EXPECT_EQ(Read<TimedText10>(Document("<p>" + content + "</p>")),
               (Cues{{0, 3000, FromUtf8(text)}}));
+  }
+}
+
+TEST(TtmlReader, KnowsElementsAndStylesByTheirNamespace) {
+  const std::string prefixed =
+      "<tt:tt xmlns:tt='http://www.w3.org/ns/ttml' xmlns:s='http://www.w3.org/ns/ttml#styling' "
+      "xmlns:m='urn:other'><tt:head/><tt:body><tt:div><tt:p begin='1s' end='2s'>a "
+      "<tt:span s:fontStyle='italic'>b</tt:span><tt:br/><m:note>no</m:note>c"
+      "<tt:metadata>not shown</tt:metadata></tt:p></tt:div></tt:body></tt:tt>";
+  EXPECT_EQ(Read<TimedText10>(prefixed), (Cues{{1000, 2000, u"a <i>b</i>\nc"}}));
+  // Elements of another namespace are no paragraphs, whatever their names.
+  EXPECT_FALSE(Load<TimedText10>(
+      Document("<x:p xmlns:x='urn:other'>no</x:p><div xmlns='urn:other'><p>no</p></div>")));
+}
+
+TEST(TtmlReader, AppliesStylesByReferenceRegionAndInheritance) {
+  const std::string head =
+      "<head><styling><style xml:id='it' tts:fontStyle='italic'/>"
+      "<style xml:id='bold' tts:fontWeight='bold'/>"
+      "<style xml:id='both' style='it bold' tts:color='red'/>"
+      "<style xml:id='loop' style='loop' tts:fontWeight='bold'/></styling>"
+      "<layout><region xml:id='r' style='it'/></layout></head>";
+  const std::pair<std::string, std::string> cases[] = {
+      {"<p><span style='it'>a</span> b</p>", "<i>a</i> b"},
+      {"<p style='it'>a <span tts:fontStyle='normal'>b</span></p>", "<i>a </i>b"},
+      {"<p style='both'>a</p>", "<i><b>a</b></i>"},
+      {"<p style='both' tts:fontWeight='normal'>a</p>", "<i>a</i>"},
+      {"<p style='loop'>a</p>", "<b>a</b>"},
+      {"<p region='r'>a</p>", "<i>a</i>"},
+      {"<div style='bold'><p><span style='it'>a</span></p></div>", "<i><b>a</b></i>"}};
+  for (const auto& [body, text] : cases) {
+    const Subtitle subtitle =
+        Load<TimedText10>(
+            "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>" +
+            head + "<body>" + body + "</body></tt>")
+            .value();
+    EXPECT_EQ(CuesOf(subtitle).at(0).Text, FromUtf8(text)) << body;
+  }
+  EXPECT_EQ(
+      Load<TimedText10>(
+          "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>" +
+          head + "<body><p style='both'>a</p></body></tt>")
+          ->Paragraphs.at(0)
+          .FontColor,
+      Color::Red);
+}
+
+TEST(TtmlReader, CountsTimesFromTheParentsBeginAndEndsWithIt) {
+  EXPECT_EQ(Read<TimedText10>(Document(
+                "<div begin='5s' end='9s'><p begin='0s' end='1s'>a</p><p>b</p>"
+                "<p begin='3s' dur='10s'>c</p></div><div begin='20s' dur='2s'><p>d</p></div>")),
+            (Cues{{5000, 6000, u"a\r\nb"}, {8000, 9000, u"c"}, {20000, 22000, u"d"}}));
+  EXPECT_EQ(Read<TimedText10>(Document("<p begin='1s'>a</p>", "")).at(0).EndMs, 4000);
+  EXPECT_EQ(Read<TimedText10>(
+                "<tt xmlns='http://www.w3.org/ns/ttml'><body begin='10s'><div><p begin='1s' "
+                "end='2s'>a</p></div></body></tt>"),
+            (Cues{{11000, 12000, u"a"}}));
+}
+
+TEST(TtmlReader, PlacesAtTheTopWhatARegionPutsThere) {
+  const std::string layout =
+      "<head><layout><region xml:id='up' tts:displayAlign='before'/>"
+      "<region xml:id='down' tts:displayAlign='after'/></layout></head>";
+  EXPECT_EQ(Read<TimedText10>("<tt xmlns='http://www.w3.org/ns/ttml' "
+                              "xmlns:tts='http://www.w3.org/ns/ttml#styling'>" +
+                              layout +
+                              "<body><p begin='0s' region='up'>a</p><p begin='1s' region='down'>b"
+                              "</p><div region='up'><p begin='2s'>c</p></div></body></tt>"),
+            (Cues{{0, 3000, u"{\\an8}a"}, {1000, 4000, u"b"}, {2000, 5000, u"{\\an8}c"}}));
+}
+
+TEST(TtmlReader, TakesInstructionsAfterACommentOrADoctype) {
+  for (const char* prolog : {"<!-- made by hand -->\n<?xml-stylesheet href='a.css'?>",
+                             "<!DOCTYPE tt>\n<?xml-stylesheet href='a.css'?>"}) {
+    EXPECT_EQ(Read<TimedText10>("<?xml version='1.0' encoding='utf-8'?>\n" + std::string(prolog) +
+                                "\n" + Document("<p begin='1s' end='2s'>a<?pi x?></p>")),
+              (Cues{{1000, 2000, u"a"}}))
+        << prolog;
   }
 }
 
@@ -48,7 +130,7 @@ TEST(TtmlReader, KeepsStylesLanguagesColoursAndTheDocument) {
   const std::string document = Document(
       "<div xml:lang='fr' lang='de'><p style='s1'><span tts:color='blue'>a</span>"
       "<span tts:color='#FF0000' tts:backgroundColor='rgba(0,0,255,255)'>b</span></p></div>"
-      "<p><span tts:color='#123456' tts:backgroundColor='ffff00'>c</span></p>",
+      "<p><span tts:color='#ff0000ff' tts:backgroundColor='rgba(255,255,0,128)'>c</span></p>",
       "style='base'");
   const Subtitle subtitle = Load<TimedText10>(document).value();
   EXPECT_EQ(subtitle.HeaderText, FromUtf8(document + "\n"));
@@ -58,7 +140,7 @@ TEST(TtmlReader, KeepsStylesLanguagesColoursAndTheDocument) {
   EXPECT_EQ(summary(subtitle.Paragraphs.at(0)),
             std::tuple(1, WideString(u"s1 / fr"), Color::Red, Color::Blue));
   EXPECT_EQ(summary(subtitle.Paragraphs.at(1)),
-            std::tuple(2, WideString(u"base / -"), Color::White, Color::Yellow));
+            std::tuple(2, WideString(u"base / -"), Color::Red, Color{0x80, 0xFF, 0xFF, 0}));
 }
 
 TEST(TtmlReader, VariantsGoByNameAndMarker) {

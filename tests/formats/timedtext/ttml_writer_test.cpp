@@ -76,7 +76,7 @@ TEST(TtmlWriter, EachLayoutHasItsOwnParagraph) {
 
 TEST(TtmlWriter, StylesNestAndCrossLineBreaks) {
   const Cues cues = {{0, 1000, u"<i>a<b>b\r\nc</b></i> <font color=red>d</font><u>e</u></i>"}};
-  const Cues back = {{0, 1000, u"<i>a</i><i><b>b</b></i>\n<i><b>c</b></i> de"}};
+  const Cues back = {{0, 1000, u"<i>a<b>b</b></i>\n<i><b>c</b></i> de"}};
   EXPECT_EQ(Read<TimedText10>(Write<TimedText10>(cues)), back);
   EXPECT_EQ(Read<TimedText10>(Write<NetflixTimedText>(cues)), back);
   EXPECT_EQ(Read<TimedText10>(Write<SmpteTt2052>(cues)), back);
