@@ -23,6 +23,15 @@ bool IsIn(std::span<const UnitRange> ranges, char16_t unit) {
   return std::ranges::any_of(ranges, [unit](UnitRange range) { return range.Holds(unit); });
 }
 
+bool IsNameStart(char16_t unit) {
+  return IsLetter(unit) || unit == u'_' || IsIn(kNameStarts, unit);
+}
+
+bool IsNameUnit(char16_t unit) {
+  return IsNameStart(unit) || IsDigit(unit) || unit == u'-' || unit == u'.' ||
+         IsIn(kNameContinuations, unit);
+}
+
 bool IsLegalName(std::string_view name) {
   if (std::ranges::all_of(name, [](unsigned char byte) { return IsAscii(byte); })) return true;
   const WideString units = FromUtf8(name);
@@ -61,6 +70,14 @@ bool HasLegalNames(const XmlDocument& document) {
     while (attribute != nullptr && IsLegalName(attribute->Name())) attribute = attribute->Next();
     return attribute == nullptr && IsLegalName(element->Name());
   });
+}
+
+WideString LegalIdOf(TextView name) {
+  WideString id;
+  id.reserve(name.size() + 1);
+  if (name.empty() || !IsNameStart(name.front())) id += u'_';
+  for (const char16_t unit : name) id += IsNameUnit(unit) ? unit : u'_';
+  return id;
 }
 
 bool IsLegalDeclaration(std::string_view markup) { return kDeclaration.Matches(FromUtf8(markup)); }

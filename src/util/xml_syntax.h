@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/wide_text.h"
 #include "util/xml_parser.h"
 
 // The rules of XML 1.0 that tinyxml2 does not check. They matter where a piece of an input, such as
@@ -11,6 +12,11 @@ namespace mivo::XmlUtil {
 
 /// Whether all elements and attributes have legal names. tinyxml2 takes any non-ASCII character.
 bool HasLegalNames(const XmlDocument& document);
+
+/// The name itself when it is a legal name without a colon, as an xml:id must be (Namespaces in
+/// XML, section 3); else the name with each unit that may not stand where it does replaced by "_",
+/// and with "_" before it when it cannot start a name. Distinct names may give one result.
+WideString LegalIdOf(TextView name);
 
 /// As in `xml version="1.0"`.
 bool IsLegalDeclaration(std::string_view markup);

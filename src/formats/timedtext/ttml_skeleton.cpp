@@ -29,6 +29,18 @@ bool DeleteCues(XmlElement* parent) {
   return found;
 }
 
+// Times, a region or a style around the new cues would apply to every one of them; the cues
+// bring their own.
+void ForgetWhatCuesWouldInherit(XmlElement* container, const XmlElement* body) {
+  for (const char* name : {"begin", "end", "dur", "region", "style"}) {
+    container->DeleteAttribute(name);
+  }
+  for (XmlElement* element = container; element != body;) {
+    element = element->Parent()->ToElement();
+    for (const char* name : {"begin", "end", "dur", "region"}) element->DeleteAttribute(name);
+  }
+}
+
 // Without a div, a first child that held cues (a prefixed div, say) serves as one.
 XmlElement* EmptiedContainer(XmlElement* body) {
   XmlElement* first = body->FirstChildElement();
@@ -37,6 +49,7 @@ XmlElement* EmptiedContainer(XmlElement* body) {
   XmlElement* container = FindFirstElement(body, "div");
   if (container == nullptr) container = firstHeldCues ? first : AppendElement(body, "div");
   container->DeleteChildren();
+  ForgetWhatCuesWouldInherit(container, body);
   return container;
 }
 
@@ -63,14 +76,26 @@ TextView FontNameAsSpelt(const SsaStyle& style) {
   return style.FontName;
 }
 
-void AddStyleElement(XmlElement* styling, const SsaStyle& style) {
+// The ids of the document's elements.
+std::set<WideString> IdsIn(const XmlDocument& document) {
+  std::set<WideString> ids;
+  for (const XmlElement* element : AllElements(&document)) {
+    if (const char* id = IdOf(element)) ids.insert(FromUtf8(id));
+  }
+  return ids;
+}
+
+// TTML 1.0 states lengths with a unit; a Sub Station Alpha size counts pixels.
+WideString PixelLength(std::int32_t size) { return intToWStr(size) + u"px"; }
+
+void AddStyleElement(XmlElement* styling, const SsaStyle& style, TextView id) {
   XmlElement* element = AppendElement(styling, "style");
-  SetAttribute(element, "xml:id", style.Name);
+  SetAttribute(element, "xml:id", id);
   SetAttribute(element, "tts:fontFamily", FontNameAsSpelt(style));
   element->SetAttribute("tts:fontWeight", style.Bold ? "bold" : "normal");
   element->SetAttribute("tts:fontStyle", style.Italic ? "italic" : "normal");
   SetAttribute(element, "tts:color", style.PrimaryColor.ToHashRgb());
-  SetAttribute(element, "tts:fontSize", intToWStr(style.FontSize));
+  SetAttribute(element, "tts:fontSize", PixelLength(style.FontSize));
 }
 
 }  // namespace
@@ -94,6 +119,28 @@ bool Skeleton::HasRegion(const char* id) const {
   });
 }
 
+std::string Skeleton::AddTopRegion(const char* id) {
+  const std::set<WideString> ids = IdsIn(*document_);
+  std::string unique = id;
+  for (int suffix = 1; ids.contains(FromUtf8(unique)); ++suffix) {
+    unique = std::string(id) + '_' + std::to_string(suffix);
+  }
+  XmlElement* head = Find("head");
+  XmlElement* layout = FindFirstElement(head, "layout");
+  if (layout == nullptr) layout = AppendElement(head, "layout");
+  XmlElement* region = AppendElement(layout, "region");
+  region->SetAttribute("xml:id", unique.c_str());
+  region->SetAttribute("tts:displayAlign", "before");
+  return unique;
+}
+
+bool Skeleton::DefinesStyle(const char* id) const {
+  return std::ranges::any_of(FindDescendantElements(Find("head"), "style"),
+                             [id](const XmlElement* style) {
+                               return IdOf(style) != nullptr && std::strcmp(IdOf(style), id) == 0;
+                             });
+}
+
 bool Skeleton::Reuse(TextView header) {
   document_ = ParseDocument(krStr_wchar_to_UTF8(header));
   if (!document_ || Find("head") == nullptr || Find("body") == nullptr) return false;
@@ -108,7 +155,18 @@ bool Skeleton::Reuse(TextView header) {
 void Skeleton::AdoptSsaStyles(TextView header) {
   XmlElement* styling = Find("styling");
   styling->DeleteChildren();
-  for (const SsaStyle& style : SsaStyle::AllInHeader(header)) AddStyleElement(styling, style);
+  std::set<WideString> ids = IdsIn(*document_);
+  std::map<WideString, int> lastSuffixes;  // so that many styles of one name take linear time
+  for (const SsaStyle& style : SsaStyle::AllInHeader(header)) {
+    const WideString legal = LegalIdOf(style.Name);
+    WideString id = legal;
+    for (int& suffix = lastSuffixes[legal]; ids.contains(id);) {
+      id = Utility::Concat(legal, u"_", intToWStr(++suffix));
+    }
+    ids.insert(id);
+    styleIdsByName_.try_emplace(style.Name, id);
+    AddStyleElement(styling, style, id);
+  }
   ReadHeaderStyleIds();
 }
 

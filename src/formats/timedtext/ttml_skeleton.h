@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,8 +23,21 @@ class Skeleton {
   XmlElement* Container() const { return container_; }
 
   bool HasRegion(const char* id) const;
+  /// Adds a region that shows its text at the top to the layout of the head, and gives its id:
+  /// the one asked for, unless another element has that.
+  std::string AddTopRegion(const char* id);
+
   bool IsHeaderStyle(const WideString& id) const { return headerStyleIds_.contains(id); }
   bool IsBodyStyle(TextView id) const { return id == bodyStyle_; }
+  /// Whether the document, template or header, has a style of that id.
+  bool DefinesStyle(const char* id) const;
+
+  /// The id that a style of that name has in the document. Names of Sub Station Alpha styles
+  /// become legal ids, which no other element of the document has.
+  WideString StyleIdOf(const WideString& name) const {
+    const auto found = styleIdsByName_.find(name);
+    return found == styleIdsByName_.end() ? name : found->second;
+  }
 
  private:
   bool Reuse(TextView header);
@@ -34,6 +48,7 @@ class Skeleton {
   std::unique_ptr<XmlDocument> document_;
   XmlElement* container_ = nullptr;
   std::set<WideString> headerStyleIds_;  // none of them the template's
+  std::map<WideString, WideString> styleIdsByName_;
   WideString bodyStyle_;
 };
 

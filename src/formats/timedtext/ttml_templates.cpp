@@ -61,7 +61,7 @@ std::string PlainTemplate() {
     <metadata><ttm:title/></metadata>
     {}
     <styling>
-      <style id="s0" tts:backgroundColor="black" tts:fontStyle="normal" tts:fontSize="16"
+      <style id="s0" tts:backgroundColor="black" tts:fontStyle="normal" tts:fontSize="16px"
              tts:fontFamily="sansSerif" tts:color="white"/>
     </styling>
   </head>
@@ -134,7 +134,7 @@ std::string SmpteTemplate() {
     </metadata>
     <styling>
       <style xml:id="basic" tts:color="white" tts:fontFamily="Arial"
-             tts:backgroundColor="transparent" tts:fontSize="21" tts:fontWeight="normal"
+             tts:backgroundColor="transparent" tts:fontSize="21px" tts:fontWeight="normal"
              tts:fontStyle="normal"/>
     </styling>
     <layout>

@@ -48,8 +48,9 @@ class Writer {
       : subtitle_(subtitle),
         profile_(profile),
         skeleton_(profile.UsesHeader ? subtitle.HeaderText : TextView(), profile.Template),
-        topRegion_(IfDefined(profile.TopRegion)),
-        bottomRegion_(IfDefined(profile.BottomRegion)) {}
+        topRegion_(TopRegion()),
+        bottomRegion_(IfDefined(profile.BottomRegion)),
+        basicStyle_(skeleton_.DefinesStyle(kBasicStyle)) {}
 
   WideString Write() && {
     XmlElement* root = skeleton_.Document().RootElement();
@@ -64,8 +65,21 @@ class Writer {
   }
 
  private:
+  static constexpr const char* kBasicStyle = "basic";
+
   const char* IfDefined(const char* region) const {
     return region != nullptr && skeleton_.HasRegion(region) ? region : nullptr;
+  }
+
+  // A document without the top region gets one when a cue needs it, so that the cue keeps its
+  // place. Empty when there is none.
+  std::string TopRegion() {
+    const char* region = profile_.TopRegion;
+    if (region == nullptr) return {};
+    if (IfDefined(region) != nullptr) return region;
+    const auto atTop = [](const Paragraph& cue) { return IsAtTop(cue.Text); };
+    if (!std::ranges::any_of(subtitle_.Paragraphs, atTop)) return {};
+    return skeleton_.AddTopRegion(region);
   }
 
   void AddLanguageDivs() {
@@ -99,22 +113,24 @@ class Writer {
       case CueAttribute::XmlIdFromOne:
         return paragraph.AddAttribute("xml:id", u'p' + intToWStr(index_ + 1));
       case CueAttribute::Region:
-        return AddRegion(paragraph, IsAtTop(cue.Text) ? topRegion_ : bottomRegion_);
+        return AddRegion(paragraph, IsAtTop(cue.Text) ? topRegion_.c_str() : bottomRegion_);
       case CueAttribute::DefinedStyle:
         return AddStyle(paragraph, cue.StyleId, false);
       case CueAttribute::AnyStyle:
         return AddStyle(paragraph, cue.StyleId, true);
       case CueAttribute::BasicStyle:
-        return paragraph.AddAttribute("style", "basic");
+        if (basicStyle_) paragraph.AddAttribute("style", kBasicStyle);
+        return;
     }
   }
 
   static void AddRegion(PrintedElement& paragraph, const char* region) {
-    if (region != nullptr) paragraph.AddAttribute("region", region);
+    if (region != nullptr && *region != '\0') paragraph.AddAttribute("region", region);
   }
 
-  void AddStyle(PrintedElement& paragraph, const WideString& id, bool alsoUndefined) const {
-    if (id.empty()) return;
+  void AddStyle(PrintedElement& paragraph, const WideString& name, bool alsoUndefined) const {
+    if (name.empty()) return;
+    const WideString id = skeleton_.StyleIdOf(name);
     if (skeleton_.IsHeaderStyle(id) ? !skeleton_.IsBodyStyle(id) : alsoUndefined) {
       paragraph.AddAttribute("style", id);
     }
@@ -123,8 +139,9 @@ class Writer {
   const Subtitle& subtitle_;
   const Profile& profile_;
   Skeleton skeleton_;
-  const char* topRegion_;
+  std::string topRegion_;
   const char* bottomRegion_;
+  bool basicStyle_;
   TimeBase base_{};
   std::int64_t index_ = 0;
 };

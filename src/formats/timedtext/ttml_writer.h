@@ -17,7 +17,7 @@ enum class CueAttribute {
   Region,        ///< top or bottom by the position tag, if the document has that region
   DefinedStyle,  ///< the cue's style, if the header defines it and the body does not set it
   AnyStyle,      ///< the cue's style, unless the header defines it and the body sets it
-  BasicStyle,    ///< style="basic"
+  BasicStyle,    ///< style="basic", if the document defines that style
 };
 
 /// What sets one TTML layout apart from the others.

@@ -32,7 +32,7 @@ TEST(TtmlWriter, AnEmptySubtitleIsTheTemplate) {
             <ttp:timeBase>"smpte"</ttp:timeBase>
         </parameter>
         <styling>
-            <style id="s0" tts:backgroundColor="black" tts:fontStyle="normal" tts:fontSize="16" tts:fontFamily="sansSerif" tts:color="white"/>
+            <style id="s0" tts:backgroundColor="black" tts:fontStyle="normal" tts:fontSize="16px" tts:fontFamily="sansSerif" tts:color="white"/>
         </styling>
     </head>
     <body>
@@ -69,7 +69,7 @@ TEST(TtmlWriter, EachLayoutHasItsOwnParagraph) {
       R"(<p xml:id="p1" begin="00:00:00:00" end="00:00:01:00" region="topCenter">)"));
   EXPECT_TRUE(IsWellFormedAndHolds(
       Write<SmpteTt2052>(subtitle),
-      R"(<p begin="00:00:00:00" end="00:00:01:00" style="basic">a )"
+      R"(<p begin="00:00:00:00" end="00:00:01:00" region="top" style="basic">a )"
       R"(<span tts:fontStyle="italic">b</span></p>)"
       R"(<p begin="00:00:01:00" end="00:00:02:00" region="bottom" style="basic">c<br/>d</p>)"));
 }
@@ -165,10 +165,65 @@ TEST(TtmlWriter, TurnsSsaStylesIntoItsOwn) {
       u"Style: Default,Arial,20,&H000000FF,1,0\r\n";
   const std::string_view styling =
       R"(<styling><style xml:id="Default" tts:fontFamily="Arial" tts:fontWeight="bold" )"
-      R"(tts:fontStyle="normal" tts:color="#FF0000" tts:fontSize="20"/></styling>)";
+      R"(tts:fontStyle="normal" tts:color="#FF0000" tts:fontSize="20px"/></styling>)";
   EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText10>(subtitle), styling));
   EXPECT_TRUE(IsWellFormedAndHolds(Write<SmpteTt2052>(subtitle), styling));
   EXPECT_FALSE(IsWellFormedAndHolds(Write<NetflixTimedText>(subtitle), styling));
+}
+
+// Style names of Sub Station Alpha may hold blanks or start with a digit; an xml:id is a name
+// without a colon, which no other element of the document has (XML ID, Namespaces in XML).
+TEST(TtmlWriter, GivesSsaStylesLegalIdsAndRefersToThemByThose) {
+  Subtitle subtitle = MakeSubtitle({{0, 1000, u"{\\an8}a"}, {1000, 2000, u"b"}});
+  subtitle.HeaderText =
+      u"[V4+ Styles]\r\nFormat: Name, Fontname, Fontsize, PrimaryColour, Bold, Italic\r\n"
+      u"Style: Sign 1,Arial,20,&H00FFFFFF,0,0\r\nStyle: 2nd,Arial,20,&H00FFFFFF,0,0\r\n"
+      u"Style: Sign_1,Arial,20,&H00FFFFFF,0,0\r\nStyle: top,Arial,20,&H00FFFFFF,0,0\r\n";
+  subtitle.Paragraphs[0].StyleId = u"Sign 1";
+  subtitle.Paragraphs[1].StyleId = u"top";
+  const std::string written = Write<ItunesTimedText>(subtitle);
+  for (const char* part :
+       {R"(xml:id="Sign_1")", R"(xml:id="_2nd")", R"(xml:id="Sign_1_1")", R"(xml:id="top_1")",
+        R"(<p region="top" style="Sign_1" )", R"(<p region="bottom" style="top_1" )"}) {
+    EXPECT_TRUE(IsWellFormedAndHolds(written, part));
+  }
+  EXPECT_TRUE(IsWellFormedXml(Write<TimedText10>(subtitle)));
+  EXPECT_TRUE(IsWellFormedXml(Write<SmpteTt2052>(subtitle)));
+}
+
+// A reused head keeps its own styles and regions, but no cue takes on what the first div of the
+// source gave its own cues: its times, its region or its style.
+TEST(TtmlWriter, CuesInAReusedHeadKeepTheirOwnTimesRegionsAndStyles) {
+  const Subtitle subtitle =
+      Load<TimedText10>(
+          "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>"
+          "<head><styling><style xml:id='it' tts:fontStyle='italic'/></styling><layout>"
+          "<region xml:id='up' tts:displayAlign='before'/></layout></head><body>"
+          "<div begin='5s' region='up' style='it'><p begin='1s' end='2s'>a</p></div>"
+          "<div><p begin='10s' end='11s'>b</p></div></body></tt>")
+          .value();
+  const Cues expected = {{6000, 7000, u"{\\an8}<i>a</i>"}, {10000, 11000, u"b"}};
+  ASSERT_EQ(CuesOf(subtitle), expected);
+  EXPECT_EQ(Read<TimedText10>(Write<TimedText10>(subtitle)),
+            (Cues{{6000, 7000, u"{\\an8}<i>a</i>"}, {10000, 11000, u"b"}}));
+  for (const std::string& written :
+       {Write<ItunesTimedText>(subtitle), Write<SmpteTt2052>(subtitle)}) {
+    EXPECT_TRUE(IsWellFormedXml(written));
+    EXPECT_EQ(Read<TimedText10>(written), expected);
+    // Only a template defines the style that SMPTE-TT cues refer to.
+    EXPECT_EQ(written.find("basic"), std::string::npos);
+  }
+}
+
+// Each writer places a cue at the top through a region that aligns it there, or, without regions,
+// keeps the tag in the text.
+TEST(TtmlWriter, EveryPositionReadsBackAsItsTag) {
+  CurrentSettings().FrameRate = 25;  // whole frames in every time base
+  const Cues cues = {{0, 1000, u"{\\an8}top"}, {1000, 2000, u"bottom"}};
+  EXPECT_EQ(Read<TimedText10>(Write<TimedText10>(cues)), cues);
+  EXPECT_EQ(Read<TimedText10>(Write<ItunesTimedText>(cues)), cues);
+  EXPECT_EQ(Read<TimedText10>(Write<NetflixTimedText>(cues)), cues);
+  EXPECT_EQ(Read<TimedText10>(Write<SmpteTt2052>(cues)), cues);
 }
 
 }  // namespace
