@@ -82,6 +82,12 @@ def _deep_head(size):
     return _ONE_CUE.replace("<head/>", f"<head>{_nested('<a>', _repeated('<b/>')(size), '</a>')}</head>")
 
 
+def _style_chain(size):
+    styles = _rows(size, lambda i: f'<style xml:id="s{i}" style="s{i + 1}"/>')
+    head = f"<head><styling>{styles}</styling></head>"
+    return _TTML.replace("<head/>", head).format('<div><p begin="1s" style="s0">x</p></div>')
+
+
 def _nested_subtitles(size):
     opening = '<Subtitle TimeIn="0:0:1:0" TimeOut="0:0:2:0">'
     return f"<DCSubtitle>{_nested(opening, f'<Text>{_words(size)}</Text>', '</Subtitle>')}</DCSubtitle>"
@@ -115,6 +121,7 @@ FILE_SHAPES = {
     "only arrows": ("SubRip", _repeated("-->\n")),
     "XML comments": ("Timed Text 1.0", _comments),
     "deep head": ("Timed Text 1.0", _deep_head),
+    "style chain": ("Timed Text 1.0", _style_chain),
     "nested subtitles": ("D-Cinema interop", _nested_subtitles),
     "nested titles": ("Final Cut Xml Gap", _nested_titles),
 }

@@ -27,6 +27,17 @@ std::optional<Color> ReadColor(const char* value) {
   return color == Color::Empty ? std::nullopt : std::optional(color);
 }
 
+// The ids in the style attribute, in their order.
+std::vector<std::string> ReferencesOf(const XmlElement* element) {
+  std::vector<std::string> ids;
+  const WideString references = XmlUtil::AttributeText(element, "style");
+  for (const TextView id :
+       Utility::SplitAtAny(references, u" \t\r\n", Utility::EmptyPieces::Drop)) {
+    ids.push_back(krStr_wchar_to_UTF8(id));
+  }
+  return ids;
+}
+
 template <typename T>
 void Set(std::optional<T>& slot, const std::optional<T>& value) {
   if (value) slot = value;
@@ -62,11 +73,7 @@ StyleSheet::StyleSheet(const XmlElement* root, const TtmlNames& names) : names_(
 
 TextStyle StyleSheet::OwnStyle(const XmlElement* element) const {
   TextStyle style;
-  const WideString references = XmlUtil::AttributeText(element, "style");
-  for (const TextView id :
-       Utility::SplitAtAny(references, u" \t\r\n", Utility::EmptyPieces::Drop)) {
-    style = style.Under(Resolve(krStr_wchar_to_UTF8(id)));
-  }
+  for (const std::string& id : ReferencesOf(element)) style = style.Under(Resolve(id));
   return style.Under(
       {.Italic = ReadChoice(names_.Style(element, "fontStyle"), {"italic", "oblique"}, {"normal"}),
        .Bold = ReadChoice(names_.Style(element, "fontWeight"), {"bold"}, {"normal"}),
@@ -79,13 +86,38 @@ const XmlElement* StyleSheet::Region(std::string_view id) const {
   return found == regions_.end() ? nullptr : found->second;
 }
 
+// Styles may refer to each other in chains as long as the document, so they are resolved with a
+// stack of their own, each after those it refers to. A style within its own chain counts as none.
 TextStyle StyleSheet::Resolve(const std::string& id) const {
-  if (const auto known = resolved_.find(id); known != resolved_.end()) return known->second;
-  const auto found = styles_.find(id);
-  if (found == styles_.end() || !resolving_.insert(id).second) return {};
-  const TextStyle style = OwnStyle(found->second);
-  resolving_.erase(id);
-  return resolved_[id] = style;
+  struct Step {
+    std::string Id;
+    bool Expanded;
+  };
+  std::vector<Step> pending = {{id, false}};
+  while (!pending.empty()) {
+    const std::string current = pending.back().Id;
+    const auto found = styles_.find(current);
+    if (resolved_.contains(current) || found == styles_.end() ||
+        (!pending.back().Expanded && resolving_.contains(current))) {
+      pending.pop_back();
+      continue;
+    }
+    if (pending.back().Expanded) {
+      resolved_[current] = OwnStyle(found->second);
+      resolving_.erase(current);
+      pending.pop_back();
+      continue;
+    }
+    pending.back().Expanded = true;
+    resolving_.insert(current);
+    for (std::string& reference : ReferencesOf(found->second)) {
+      if (!resolved_.contains(reference) && !resolving_.contains(reference)) {
+        pending.push_back({std::move(reference), false});
+      }
+    }
+  }
+  const auto known = resolved_.find(id);
+  return known == resolved_.end() ? TextStyle() : known->second;
 }
 
 }  // namespace mivo::Ttml

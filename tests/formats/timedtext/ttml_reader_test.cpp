@@ -78,6 +78,21 @@ TEST(TtmlReader, AppliesStylesByReferenceRegionAndInheritance) {
       Color::Red);
 }
 
+TEST(TtmlReader, ResolvesAChainOfStylesAsLongAsTheDocument) {
+  constexpr int kStyles = 50000;
+  std::string styles;
+  for (int i = 0; i < kStyles; ++i) {
+    styles += "<style xml:id='s" + std::to_string(i) + "' style='s" + std::to_string(i + 1) + "'/>";
+  }
+  styles += "<style xml:id='s" + std::to_string(kStyles) + "' tts:fontStyle='italic'/>";
+  EXPECT_EQ(
+      Read<TimedText10>(
+          "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>"
+          "<head><styling>" +
+          styles + "</styling></head><body><p style='s0'>a</p></body></tt>"),
+      (Cues{{0, 3000, u"<i>a</i>"}}));
+}
+
 TEST(TtmlReader, CountsTimesFromTheParentsBeginAndEndsWithIt) {
   EXPECT_EQ(Read<TimedText10>(Document(
                 "<div begin='5s' end='9s'><p begin='0s' end='1s'>a</p><p>b</p>"
