@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "formats/timedtext/time_expression.h"
 #include "formats/timedtext/timed_text10.h"
 #include "support/formats.h"
@@ -224,6 +226,38 @@ TEST(TtmlWriter, EveryPositionReadsBackAsItsTag) {
   EXPECT_EQ(Read<TimedText10>(Write<ItunesTimedText>(cues)), cues);
   EXPECT_EQ(Read<TimedText10>(Write<NetflixTimedText>(cues)), cues);
   EXPECT_EQ(Read<TimedText10>(Write<SmpteTt2052>(cues)), cues);
+}
+
+// What every TTML writer makes of a prefixed document, a reused head and a Sub Station Alpha
+// header is well formed, and reads back to the same words, times and markup. Their times, not
+// their places in the document, order the cues, and one writer groups them by language.
+TEST(TtmlWriter, EveryWriterKeepsTheCuesOfEveryKindOfSource) {
+  CurrentSettings().FrameRate = 25;  // whole frames in every time base
+  Subtitle fromSsa = MakeSubtitle({{0, 1000, u"{\\an8}<i>a</i> b"}, {1000, 2000, u"c\n<b>d</b>"}});
+  fromSsa.HeaderText =
+      u"[V4+ Styles]\r\nFormat: Name, Fontname, Fontsize, PrimaryColour, Bold, Italic\r\n"
+      u"Style: 1 <&>,Arial,20,&H00FFFFFF,0,0\r\nStyle: bottom,Arial,20,&H00FFFFFF,0,0\r\n";
+  fromSsa.Paragraphs[0].StyleId = u"1 <&>";
+  const Subtitle sources[] = {
+      Load<TimedText10>(
+          "<tt:tt xmlns:tt='http://www.w3.org/ns/ttml' "
+          "xmlns:tts='http://www.w3.org/ns/ttml#styling'>"
+          "<tt:head><tt:styling><tt:style xml:id='i' tts:fontStyle='italic'/></tt:styling>"
+          "</tt:head><tt:body><tt:div><tt:p begin='1s' end='2s' style='i'>a</tt:p>"
+          "<tt:p begin='3s' end='4s'>b</tt:p></tt:div></tt:body></tt:tt>")
+          .value(),
+      Load<TimedText10>(kSource).value(), fromSsa};
+  for (const Subtitle& source : sources) {
+    const Cues cues = CuesOf(source);
+    for (const std::string& written :
+         {Write<TimedText10>(source), Write<ItunesTimedText>(source),
+          Write<NetflixTimedText>(source), Write<SmpteTt2052>(source)}) {
+      EXPECT_TRUE(IsWellFormedXml(written));
+      Cues back = Read<TimedText10>(written);
+      std::ranges::sort(back, {}, &Cue::StartMs);
+      EXPECT_EQ(back, cues) << written;
+    }
+  }
 }
 
 }  // namespace
