@@ -1,84 +1,113 @@
 #include "formats/timedtext/ttml_names.h"
 
-#include <algorithm>
-
 namespace mivo::Ttml {
 namespace {
 
-using Bindings = std::vector<std::pair<std::string, std::string>>;  // prefix, namespace
+using XmlAttribute = tinyxml2::XMLAttribute;
 
-// The namespace that a prefix stands for where the bindings are in scope; "" is the default one.
-const std::string* Lookup(const Bindings& bindings, std::string_view prefix) {
-  const auto found =
-      std::find_if(bindings.rbegin(), bindings.rend(),
-                   [prefix](const auto& binding) { return binding.first == prefix; });
-  return found == bindings.rend() ? nullptr : &found->second;
+constexpr std::string_view kDeclaration = "xmlns";
+
+// The prefix that an attribute such as xmlns:tts declares, or null for another attribute; "" for
+// the default namespace.
+const char* DeclaredPrefix(const XmlAttribute* attribute) {
+  const std::string_view name = attribute->Name();
+  if (!name.starts_with(kDeclaration)) return nullptr;
+  if (name.size() == kDeclaration.size()) return attribute->Name() + kDeclaration.size();
+  return name[kDeclaration.size()] == ':' ? attribute->Name() + kDeclaration.size() + 1 : nullptr;
+}
+
+// Whether the name is "prefix:localName".
+bool IsQualified(std::string_view name, std::string_view prefix, std::string_view localName) {
+  return name.size() == prefix.size() + 1 + localName.size() && name.starts_with(prefix) &&
+         name[prefix.size()] == ':' && name.ends_with(localName);
+}
+
+bool DeclaresNamespaces(const XmlElement* element) {
+  for (const XmlAttribute* attribute = element->FirstAttribute(); attribute != nullptr;
+       attribute = attribute->Next()) {
+    if (DeclaredPrefix(attribute) != nullptr) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-TtmlNames::TtmlNames(const XmlDocument& document) {
-  Bindings bindings;
-  if (const XmlElement* root = document.RootElement()) Visit(root, bindings);
+TtmlNames::TtmlNames(const XmlDocument& document) : root_(document.RootElement()) {
+  if (root_ == nullptr) return;
+  // In document order, from element to element, with no stack that grows with the depth.
+  const XmlElement* element = root_->FirstChildElement();
+  while (element != nullptr && !DeclaresNamespaces(element)) {
+    if (const XmlElement* child = element->FirstChildElement()) {
+      element = child;
+      continue;
+    }
+    while (element != root_ && element->NextSiblingElement() == nullptr) {
+      element = element->Parent()->ToElement();
+    }
+    element = element == root_ ? nullptr : element->NextSiblingElement();
+  }
+  declaredAtRootOnly_ = element == nullptr;
+  if (declaredAtRootOnly_) rootStylingPrefix_ = StylingPrefix(root_);
 }
 
-// Iterates where a document nests deeply, so that no stack grows with it.
-void TtmlNames::Visit(const XmlElement* root, Bindings& bindings) {
-  struct Step {
-    const XmlElement* Element;
-    std::size_t BindingsBefore;
-  };
-  std::vector<Step> pending = {{root, 0}};
-  while (!pending.empty()) {
-    const auto [element, bindingsBefore] = pending.back();
-    pending.pop_back();
-    bindings.resize(bindingsBefore);
-    for (auto* attribute = element->FirstAttribute(); attribute != nullptr;
+const char* TtmlNames::NamespaceOf(const XmlElement* element, std::string_view prefix) const {
+  if (declaredAtRootOnly_) element = root_;
+  for (; element != nullptr; element = Parent(element)) {
+    for (const XmlAttribute* attribute = element->FirstAttribute(); attribute != nullptr;
          attribute = attribute->Next()) {
-      const std::string_view name = attribute->Name();
-      if (name == "xmlns") bindings.emplace_back("", attribute->Value());
-      if (name.starts_with("xmlns:")) bindings.emplace_back(name.substr(6), attribute->Value());
+      const char* declared = DeclaredPrefix(attribute);
+      if (declared != nullptr && declared == prefix) return attribute->Value();
     }
-    const std::string_view name = element->Name();
-    const std::size_t colon = name.find(':');
-    const std::string_view prefix = colon == std::string_view::npos ? "" : name.substr(0, colon);
-    const std::string* space = Lookup(bindings, prefix);
-    // Some documents use the usual prefixes without binding them.
-    const bool isTtml = space != nullptr ? *space == kTtmlNamespace
-                                         : prefix.empty() || prefix == "tt" || prefix == "ttml";
-
-    Scope& scope = scopes_[element];
-    scope.LocalName = isTtml ? name.substr(colon == std::string_view::npos ? 0 : colon + 1) : "";
-    if (Lookup(bindings, "tts") == nullptr) scope.StylingPrefix = "tts:";
-    for (auto binding = bindings.rbegin(); binding != bindings.rend(); ++binding) {
-      if (binding->second != kStylingNamespace || binding->first.empty()) continue;
-      // A nearer binding of the same prefix to another namespace hides this one.
-      if (Lookup(bindings, binding->first) == &binding->second) {
-        scope.StylingPrefix = binding->first + ':';
-      }
-      break;
-    }
-
-    const std::size_t bindingsHere = bindings.size();
-    const std::size_t firstChild = pending.size();
-    for (auto* child = element->FirstChildElement(); child != nullptr;
-         child = child->NextSiblingElement()) {
-      pending.push_back({child, bindingsHere});
-    }
-    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstChild), pending.end());
   }
+  return nullptr;
 }
 
 std::string_view TtmlNames::LocalName(const XmlElement* element) const {
-  const auto found = scopes_.find(element);
-  return found == scopes_.end() ? std::string_view() : found->second.LocalName;
+  const std::string_view name = element->Name();
+  const std::size_t colon = name.find(':');
+  const std::string_view prefix = colon == std::string_view::npos ? "" : name.substr(0, colon);
+  const char* space = NamespaceOf(element, prefix);
+  // Some documents use the usual prefixes without binding them.
+  const bool isTtml = space != nullptr ? space == kTtmlNamespace
+                                       : prefix.empty() || prefix == "tt" || prefix == "ttml";
+  if (!isTtml) return {};
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+// The nearest declaration of the styling namespace, unless a nearer one binds its prefix to
+// another namespace; else "tts" when no declaration binds that.
+const char* TtmlNames::StylingPrefix(const XmlElement* element) const {
+  if (declaredAtRootOnly_ && element != root_) return rootStylingPrefix_;
+  const char* declared = nullptr;
+  for (const XmlElement* scope = element; scope != nullptr && declared == nullptr;
+       scope = Parent(scope)) {
+    for (const XmlAttribute* attribute = scope->FirstAttribute();
+         attribute != nullptr && declared == nullptr; attribute = attribute->Next()) {
+      const char* prefix = DeclaredPrefix(attribute);
+      const bool styling =
+          prefix != nullptr && *prefix != '\0' && attribute->Value() == kStylingNamespace;
+      if (styling) declared = prefix;
+    }
+  }
+  if (declared != nullptr) {
+    const char* nearest = NamespaceOf(element, declared);
+    if (nearest != nullptr && nearest == kStylingNamespace) return declared;
+  }
+  return NamespaceOf(element, "tts") == nullptr ? "tts" : nullptr;
 }
 
 const char* TtmlNames::Style(const XmlElement* element, std::string_view localName) const {
-  const auto found = scopes_.find(element);
-  if (found == scopes_.end() || found->second.StylingPrefix.empty()) return nullptr;
-  const std::string name = found->second.StylingPrefix + std::string(localName);
-  return element->Attribute(name.c_str());
+  if (element == nullptr) return nullptr;
+  if (element != styledElement_) {
+    styledElement_ = element;
+    stylingPrefix_ = StylingPrefix(element);
+  }
+  if (stylingPrefix_ == nullptr) return nullptr;
+  for (const XmlAttribute* attribute = element->FirstAttribute(); attribute != nullptr;
+       attribute = attribute->Next()) {
+    if (IsQualified(attribute->Name(), stylingPrefix_, localName)) return attribute->Value();
+  }
+  return nullptr;
 }
 
 const XmlElement* TtmlNames::Child(const XmlElement* parent, std::string_view localName) const {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include "util/xml_parser.h"
 
@@ -16,6 +13,8 @@ inline constexpr std::string_view kStylingNamespace = "http://www.w3.org/ns/ttml
 /// their namespace, whatever prefix a document binds to it, so "tt:p" may be a paragraph and "p"
 /// may not. Unprefixed names count as TTML's where no other default namespace is declared, and so
 /// do the usual prefixes "tt", "ttml" and "tts" where a document uses them without binding them.
+/// A name is looked up among the declarations of the element and those around it, or only among
+/// those of the root where no other element declares a namespace, as is the rule.
 class TtmlNames {
  public:
   explicit TtmlNames(const XmlDocument& document);
@@ -27,21 +26,29 @@ class TtmlNames {
   }
 
   /// The value of a style attribute such as "fontStyle" in the TTML styling namespace; null when
-  /// the element has none.
+  /// the element, which may be null, has none.
   const char* Style(const XmlElement* element, std::string_view localName) const;
 
   /// The first child in the TTML namespace with that name.
   const XmlElement* Child(const XmlElement* parent, std::string_view localName) const;
 
  private:
-  struct Scope {
-    std::string_view LocalName;
-    std::string StylingPrefix;  // such as "tts:"; empty when none is bound
-  };
+  /// The namespace that the prefix ("" for the default) stands for at the element; null when
+  /// none is declared.
+  const char* NamespaceOf(const XmlElement* element, std::string_view prefix) const;
+  /// The prefix of the styling namespace at the element, such as "tts"; null when there is none.
+  const char* StylingPrefix(const XmlElement* element) const;
 
-  void Visit(const XmlElement* root, std::vector<std::pair<std::string, std::string>>& bindings);
+  const XmlElement* Parent(const XmlElement* element) const {
+    return element == root_ ? nullptr : element->Parent()->ToElement();
+  }
 
-  std::unordered_map<const XmlElement*, Scope> scopes_;
+  const XmlElement* root_;
+  bool declaredAtRootOnly_ = true;
+  const char* rootStylingPrefix_ = nullptr;  // when declaredAtRootOnly_
+  // The element of the last style looked up and its prefix, for the several looked up in turn.
+  mutable const XmlElement* styledElement_ = nullptr;
+  mutable const char* stylingPrefix_ = nullptr;
 };
 
 }  // namespace mivo::Ttml

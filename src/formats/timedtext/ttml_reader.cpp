@@ -1,5 +1,6 @@
 #include "formats/timedtext/ttml_reader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
@@ -23,12 +24,14 @@ const XmlElement* BodyOf(const XmlDocument* document, const TtmlNames& names) {
   return names.Is(root, "tt") ? names.Child(root, "body") : nullptr;
 }
 
-// The paragraphs of the body, in document order; one within another is only its content.
-std::vector<const XmlElement*> ParagraphsOf(const XmlElement* body, const TtmlNames& names) {
+// The paragraphs of the body, in document order, up to the most wanted; one within another is
+// only its content.
+std::vector<const XmlElement*> ParagraphsOf(const XmlElement* body, const TtmlNames& names,
+                                            std::size_t most = SIZE_MAX) {
   std::vector<const XmlElement*> found;
   const auto collect = [&](const auto& self, const XmlElement* parent) -> void {
-    for (const XmlElement* child = parent->FirstChildElement(); child != nullptr;
-         child = child->NextSiblingElement()) {
+    for (const XmlElement* child = parent->FirstChildElement();
+         child != nullptr && found.size() < most; child = child->NextSiblingElement()) {
       if (names.Is(child, "p")) {
         found.push_back(child);
       } else if (names.Is(child, "div")) {
@@ -61,13 +64,18 @@ class LineBuilder {
  public:
   void AddText(std::string_view utf8, const TextStyle& style, bool preserve) {
     const WideString text = FromUtf8(utf8);
+    WideString* run = nullptr;  // of this style, at the end of the line
     for (const char16_t unit : text) {
       if (preserve && IsLineBreak(unit)) {
-        if (unit == u'\n') AddBreak();
+        if (unit != u'\n') continue;
+        AddBreak();
+        run = nullptr;
       } else if (preserve || !IsXmlSpace(unit)) {
-        Put(unit, style);
+        if (run == nullptr) run = &RunOf(style);
+        *run += unit;
       } else if (!EndsWithBlank()) {
-        Put(u' ', style);
+        if (run == nullptr) run = &RunOf(style);
+        *run += u' ';
       }
     }
   }
@@ -97,14 +105,15 @@ class LineBuilder {
     return line.empty() || line.back().Text.back() == u' ';
   }
 
-  void Put(char16_t unit, const TextStyle& style) {
+  // The text of the line's last run, which a new one of the style follows unless it has that.
+  WideString& RunOf(const TextStyle& style) {
     std::vector<Run>& line = lines_.back();
     const auto same = [&style](const TextStyle& other) {
       return other.Italic == style.Italic && other.Bold == style.Bold &&
              other.FontColor == style.FontColor && other.BackgroundColor == style.BackgroundColor;
     };
     if (line.empty() || !same(line.back().Style)) line.push_back({{}, style});
-    line.back().Text += unit;
+    return line.back().Text;
   }
 
   static void TrimLine(std::vector<Run>& line) {
@@ -114,12 +123,12 @@ class LineBuilder {
       if (!last.empty()) break;
       line.pop_back();
     }
-    while (!line.empty()) {
-      WideString& first = line.front().Text;
-      TrimLeft(first);
-      if (!first.empty()) break;
-      line.erase(line.begin());
+    auto first = line.begin();
+    for (; first != line.end(); ++first) {
+      TrimLeft(first->Text);
+      if (!first->Text.empty()) break;
     }
+    line.erase(line.begin(), first);
   }
 
   static void AppendMarkup(WideString& text, const std::vector<Run>& line, Paragraph& cue) {
@@ -171,7 +180,9 @@ class DocumentReader {
   /// The cue of one paragraph, with its times, without its attributes.
   Paragraph ReadParagraph(const XmlElement* paragraph, TimeCode previousEnd) {
     LineBuilder lines;
-    ReadContent(paragraph, StyleOf(paragraph), IsPreserved(paragraph), lines);
+    const XmlElement* parent = paragraph->Parent()->ToElement();
+    ReadContent(paragraph, StyleOf(parent).Under(OwnStyle(paragraph)),
+                SpacePreserved(paragraph, IsPreserved(parent)), lines);
     Paragraph cue = std::move(lines).Finish();
     ReadTimes(cue, paragraph, previousEnd);
     return cue;
@@ -225,13 +236,20 @@ class DocumentReader {
     const auto known = computed_.find(element);
     if (known != computed_.end()) return known->second;
     const XmlElement* parent = element == root_ ? nullptr : element->Parent()->ToElement();
-    TextStyle style = StyleOf(parent);
+    return computed_[element] = StyleOf(parent).Under(OwnStyle(element));
+  }
+
+  // What the element sets, through its region and then itself.
+  TextStyle OwnStyle(const XmlElement* element) {
+    TextStyle style;
     if (const char* region = element->Attribute("region")) {
       if (const XmlElement* area = styles_.Region(region)) {
-        style = style.Under(styles_.OwnStyle(area));
+        const auto [known, isNew] = regionStyles_.try_emplace(area);
+        if (isNew) known->second = styles_.OwnStyle(area);
+        style = known->second;
       }
     }
-    return computed_[element] = style.Under(styles_.OwnStyle(element));
+    return style.Under(styles_.OwnStyle(element));
   }
 
   const Interval& IntervalOf(const XmlElement* element) {
@@ -283,6 +301,7 @@ class DocumentReader {
   StyleSheet styles_;
   TimeBase base_;
   std::unordered_map<const XmlElement*, TextStyle> computed_;
+  std::unordered_map<const XmlElement*, TextStyle> regionStyles_;
   std::unordered_map<const XmlElement*, bool> preserved_;
   std::unordered_map<const XmlElement*, Interval> intervals_;
 };
@@ -304,7 +323,7 @@ void ReadAttributes(Paragraph& cue, const XmlElement* paragraph, const XmlElemen
 bool HasCues(const XmlDocument* document) {
   if (document == nullptr) return false;
   const TtmlNames names(*document);
-  return !ParagraphsOf(BodyOf(document, names), names).empty();
+  return !ParagraphsOf(BodyOf(document, names), names, 1).empty();
 }
 
 bool ReadDocument(const XmlDocument* document, Subtitle& subtitle) {

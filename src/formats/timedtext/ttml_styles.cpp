@@ -30,10 +30,16 @@ std::optional<Color> ReadColor(const char* value) {
 // The ids in the style attribute, in their order.
 std::vector<std::string> ReferencesOf(const XmlElement* element) {
   std::vector<std::string> ids;
-  const WideString references = XmlUtil::AttributeText(element, "style");
-  for (const TextView id :
-       Utility::SplitAtAny(references, u" \t\r\n", Utility::EmptyPieces::Drop)) {
-    ids.push_back(krStr_wchar_to_UTF8(id));
+  const char* value = element->Attribute("style");
+  if (value == nullptr) return ids;
+  std::string_view rest = value;
+  constexpr std::string_view kXmlSpace = " \t\r\n";
+  for (std::size_t start = rest.find_first_not_of(kXmlSpace); start != std::string_view::npos;
+       start = rest.find_first_not_of(kXmlSpace)) {
+    rest.remove_prefix(start);
+    const std::size_t end = std::min(rest.find_first_of(kXmlSpace), rest.size());
+    ids.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(end);
   }
   return ids;
 }
