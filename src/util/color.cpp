@@ -53,7 +53,7 @@ struct TtmlColorName {
   std::uint32_t Argb;
 };
 
-// TTML 1.0, section 8.3.13.
+// The named colours of TTML 1.0.
 constexpr TtmlColorName kTtmlColorNames[] = {
     {u"transparent", 0x0FFFFFFF}, {u"black", 0xFF000000},  {u"silver", 0xFFC0C0C0},
     {u"gray", 0xFF808080},        {u"white", 0xFFFFFFFF},  {u"maroon", 0xFF800000},

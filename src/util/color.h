@@ -46,8 +46,8 @@ struct Color {
   static Color FromHexName(TextView text);  ///< a name, RRGGBB or AARRGGBB, with or without "#"
   static Color FromCssText(TextView text);  ///< a name, "#" form, "rgb(r,g,b)" or "rgba(r,g,b,a)"
 
-  /// From a TTML colour (TTML 1.0, section 8.3.2): "#rrggbb", "#rrggbbaa", "rgb(r,g,b)",
-  /// "rgba(r,g,b,a)" or one of its names. Empty for anything else. "transparent" is Transparent.
+  /// From a TTML 1.0 colour: "#rrggbb", "#rrggbbaa", "rgb(r,g,b)", "rgba(r,g,b,a)" or one of its
+  /// names. Empty for anything else. "transparent" is Transparent.
   static Color FromTtmlText(TextView text);
 
   WideString ToSsaText() const;   ///< "&H00BBGGRR"

@@ -57,7 +57,7 @@ struct Run {
   TextStyle Style;
 };
 
-// Builds a cue's lines the way TTML presents text (section 7.2.3, xml:space): by default every
+// Builds a cue's lines the way TTML presents text under its xml:space rules: by default every
 // run of white space, line feeds included, is one blank, and a line loses the blanks at its ends;
 // only br breaks a line. Under xml:space="preserve" white space stays, and a line feed breaks.
 class LineBuilder {
