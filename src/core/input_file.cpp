@@ -38,26 +38,29 @@ bool InputFile::LooksLikeXml() const {
   return Utility::TrimLeftCopy(Utility::TrimLeftCopy(text_, kByteOrderMark)).starts_with(u'<');
 }
 
-const XmlDocument* InputFile::Xml(std::span<const Utility::Replacement> repairs) const {
+const XmlDocument* InputFile::Xml(std::span<const Utility::Replacement> repairs,
+                                  XmlUtil::LineBreakGaps gaps) const {
   if (!LooksLikeXml()) return nullptr;
-  WideString key;
-  for (const auto& [from, to] : repairs) Utility::Append(key, from, u'\0', to, u'\0');
+  std::pair<WideString, XmlUtil::LineBreakGaps> key{{}, gaps};
+  for (const auto& [from, to] : repairs) Utility::Append(key.first, from, u'\0', to, u'\0');
   const auto known = treesByRepairs_.find(key);
   if (known != treesByRepairs_.end()) return known->second;
-  return treesByRepairs_[key] = RepairAndParse(repairs);
+  return treesByRepairs_[std::move(key)] = RepairAndParse(repairs, gaps);
 }
 
-const XmlDocument* InputFile::RepairAndParse(std::span<const Utility::Replacement> repairs) const {
+const XmlDocument* InputFile::RepairAndParse(std::span<const Utility::Replacement> repairs,
+                                             XmlUtil::LineBreakGaps gaps) const {
   const auto applies = [this](const Utility::Replacement& repair) {
     return Contains(krStr_wchar_to_UTF8(repair.From).c_str());
   };
   WideString repaired;
   if (std::ranges::any_of(repairs, applies)) Utility::ReplaceEach(repaired = text_, repairs);
-  const auto [entry, isNew] = trees_.try_emplace(std::move(repaired));
-  auto& [text, tree] = *entry;
+  const auto [entry, isNew] = trees_.try_emplace({std::move(repaired), gaps});
+  auto& [key, tree] = *entry;
   if (isNew) {
-    tree = text.empty() ? XmlUtil::ParseDocument(Utf8())
-                        : XmlUtil::ParseDocument(krStr_wchar_to_UTF8(text));
+    const WideString& text = key.first;
+    tree = text.empty() ? XmlUtil::ParseDocument(Utf8(), gaps)
+                        : XmlUtil::ParseDocument(krStr_wchar_to_UTF8(text), gaps);
   }
   return tree.get();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/byte_view.h"
@@ -49,27 +50,34 @@ class InputFile {
   /// Whether the text begins, after any white space, with "<".
   bool LooksLikeXml() const;
 
-  /// The tree of the text, as XmlUtil::ParseDocument gives it, after the repairs were made to the
-  /// text. Null, at no cost, for a file that does not look like XML.
-  const XmlDocument* Xml(std::span<const Utility::Replacement> repairs = {}) const;
+  /// The tree of the text, as XmlUtil::ParseDocument gives it with those gaps, after the repairs
+  /// were made to the text. Null, at no cost, for a file that does not look like XML. Formats that
+  /// ask for the same tree share it.
+  const XmlDocument* Xml(std::span<const Utility::Replacement> repairs = {},
+                         XmlUtil::LineBreakGaps gaps = XmlUtil::LineBreakGaps::Content) const;
 
   /// The root element of that tree; null when there is no tree.
-  const XmlElement* XmlRoot(std::span<const Utility::Replacement> repairs = {}) const {
-    const XmlDocument* document = Xml(repairs);
+  const XmlElement* XmlRoot(std::span<const Utility::Replacement> repairs = {},
+                            XmlUtil::LineBreakGaps gaps = XmlUtil::LineBreakGaps::Content) const {
+    const XmlDocument* document = Xml(repairs, gaps);
     return document == nullptr ? nullptr : document->RootElement();
   }
 
  private:
   const std::string& Utf8() const;
-  const XmlDocument* RepairAndParse(std::span<const Utility::Replacement> repairs) const;
+  const XmlDocument* RepairAndParse(std::span<const Utility::Replacement> repairs,
+                                    XmlUtil::LineBreakGaps gaps) const;
 
   WideString fileName_;
   std::string bytes_;
   WideString text_;
   LineList lines_;
   mutable std::optional<std::string> utf8_;
-  mutable std::map<WideString, std::unique_ptr<XmlDocument>> trees_;  // by repaired text, or ""
-  mutable std::map<WideString, const XmlDocument*> treesByRepairs_;
+  // By the repaired text, or "", and the gaps.
+  mutable std::map<std::pair<WideString, XmlUtil::LineBreakGaps>, std::unique_ptr<XmlDocument>>
+      trees_;
+  mutable std::map<std::pair<WideString, XmlUtil::LineBreakGaps>, const XmlDocument*>
+      treesByRepairs_;
 };
 
 }  // namespace mivo

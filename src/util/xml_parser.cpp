@@ -68,7 +68,8 @@ int DepthChange(std::string_view markup) {
 // Rewrites what tinyxml2 would lose or garble.
 class Preparation {
  public:
-  explicit Preparation(std::string_view text) : text_(text), ampersand_(text.find('&')) {}
+  Preparation(std::string_view text, LineBreakGaps gaps)
+      : text_(text), ampersand_(text.find('&')), gaps_(gaps) {}
 
   /// Nothing for a text that is unfinished or hostile.
   std::optional<std::string> Run() && {
@@ -86,7 +87,7 @@ class Preparation {
       const std::string_view gap = text_.substr(gapStart, at - gapStart);
       if (!IsWhiteSpace(gap)) {
         if (HasRunawayReference(gap)) return std::nullopt;
-      } else if (depth_ > 0) {
+      } else if (depth_ > 0 && (gaps_ == LineBreakGaps::Content || gap.find('\n') == kNone)) {
         KeepBlanks(gapStart);
       } else {
         DropLayout(gapStart, at);
@@ -139,6 +140,7 @@ class Preparation {
   std::string_view text_;
   std::size_t ampersand_;  // the next one that has not been looked at
   std::size_t copied_ = 0;
+  LineBreakGaps gaps_;
   int depth_ = 0;                 // of elements open at the end of the last markup
   bool declarationsOnly_ = true;  // in the markup so far
   std::string result_;
@@ -146,13 +148,13 @@ class Preparation {
 
 }  // namespace
 
-std::unique_ptr<XmlDocument> ParseDocument(std::string_view text) {
+std::unique_ptr<XmlDocument> ParseDocument(std::string_view text, LineBreakGaps gaps) {
   constexpr std::string_view kByteOrderMark = "\uFEFF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
   if (!text.starts_with('<')) return nullptr;
 
-  const std::optional<std::string> prepared = Preparation(text).Run();
+  const std::optional<std::string> prepared = Preparation(text, gaps).Run();
   if (!prepared) return nullptr;
   auto document = std::make_unique<XmlDocument>();
   const bool parsed = document->Parse(prepared->data(), prepared->size()) == tinyxml2::XML_SUCCESS;

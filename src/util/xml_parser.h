@@ -14,11 +14,22 @@ using XmlNode = tinyxml2::XMLNode;
 
 namespace XmlUtil {
 
+/// What white space between two tags within the root element is, where it holds a line break.
+enum class LineBreakGaps {
+  /// A text node, as it stands: in a document of mixed content, its reader says what it means.
+  Content,
+  /// Layout, and dropped: for documents whose elements hold either elements or text, where the
+  /// indentation of a large file would double the nodes of its tree.
+  Layout,
+};
+
 /// The tree of a UTF-8 document; null when the text is not XML, is malformed or has no element.
 /// White space within the root element stays as it stands, as text nodes, also where it lies
-/// between two tags: what it means is for the reader of each format to say. White space around the
-/// root element is dropped. An "&" that begins no reference stands for itself.
-std::unique_ptr<XmlDocument> ParseDocument(std::string_view text);
+/// between two tags, unless `gaps` makes such white space with a line break layout: what it means
+/// is for the reader of each format to say. White space around the root element is dropped. An
+/// "&" that begins no reference stands for itself.
+std::unique_ptr<XmlDocument> ParseDocument(std::string_view text,
+                                           LineBreakGaps gaps = LineBreakGaps::Content);
 
 }  // namespace XmlUtil
 }  // namespace mivo

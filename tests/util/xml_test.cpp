@@ -32,6 +32,13 @@ TEST(XmlParser, KeepsWhiteSpaceWithinTheRootAsItStands) {
   }
 }
 
+TEST(XmlParser, DropsGapsWithLineBreaksWhereTheReaderCallsThemLayout) {
+  const auto document =
+      ParseDocument("<r>\n  <a>a</a> <a>b</a>\n  <a> c\n</a>\n</r>", LineBreakGaps::Layout);
+  ASSERT_TRUE(document);
+  EXPECT_EQ(CollectText(document->RootElement()), u"a b c\n");
+}
+
 // A processing instruction may stand anywhere in the prolog and the content (XML 1.0, 2.6).
 TEST(XmlParser, TakesProcessingInstructionsWhereverXmlAllowsThem) {
   for (const char* prolog : {"<?xml version='1.0'?><!-- c --><?xml-stylesheet href='a'?>",

@@ -77,6 +77,12 @@ std::int64_t ReadCues(Subtitle& subtitle, const Elements& sources, const char* s
   return errors;
 }
 
+// A project is laid out in lines, and the words of a title stand in elements of their own, so white
+// space with a line break between two tags is layout.
+const XmlElement* LaidOutRoot(const InputFile& input) {
+  return input.XmlRoot({}, LineBreakGaps::Layout);
+}
+
 bool MayHold(const InputFile& input, const char* startTag) {
   return input.LooksLikeXml() && input.Contains(startTag);
 }
@@ -88,7 +94,8 @@ bool FinalCutProXmlGap::Detect(const InputFile& input) {
 }
 
 void FinalCutProXmlGap::Parse(Subtitle& subtitle, const InputFile& input) {
-  ParseErrorCount = ReadCues(subtitle, FindTitles(input.XmlRoot(), "gap"), "offset", ReadGapTitle);
+  ParseErrorCount =
+      ReadCues(subtitle, FindTitles(LaidOutRoot(input), "gap"), "offset", ReadGapTitle);
 }
 
 bool FinalCutProXXml::Detect(const InputFile& input) {
@@ -97,7 +104,7 @@ bool FinalCutProXXml::Detect(const InputFile& input) {
 
 void FinalCutProXXml::Parse(Subtitle& subtitle, const InputFile& input) {
   ParseErrorCount =
-      ReadCues(subtitle, FindTitles(input.XmlRoot(), "clip"), "offset", ReadClipTitle);
+      ReadCues(subtitle, FindTitles(LaidOutRoot(input), "clip"), "offset", ReadClipTitle);
 }
 
 bool FinalCutProXCM::Detect(const InputFile& input) {
@@ -105,7 +112,7 @@ bool FinalCutProXCM::Detect(const InputFile& input) {
 }
 
 void FinalCutProXCM::Parse(Subtitle& subtitle, const InputFile& input) {
-  const XmlElement* root = input.XmlRoot();
+  const XmlElement* root = LaidOutRoot(input);
   Elements sources = FindAllByPath(root, "fcpxml/project/sequence/spine/clip/chapter-marker");
   if (sources.empty()) sources = FindDescendantElements(root, "clip");
   ParseErrorCount = ReadCues(subtitle, sources, "start", ReadMarker);

@@ -134,7 +134,9 @@ bool FinalCutProXml::Detect(const InputFile& input) {
 }
 
 void FinalCutProXml::Parse(Subtitle& subtitle, const InputFile& input) {
-  const XmlDocument* document = input.Xml();
+  // A sequence is laid out in lines and holds its words in parameter values, so white space with
+  // a line break between two tags is layout.
+  const XmlDocument* document = input.Xml({}, LineBreakGaps::Layout);
   ParseErrorCount = document == nullptr ? 1 : 0;
   if (document == nullptr) return;
   AdoptRate(FindByPath(document->RootElement(), "sequence/rate"));
