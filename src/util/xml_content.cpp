@@ -35,18 +35,6 @@ WideString CollectText(const XmlNode* node) {
   return text;
 }
 
-WideString CollectTextWithoutLayout(const XmlNode* node) {
-  WideString text;
-  ForEachDescendant(node, [&text](const XmlNode* descendant) {
-    if (descendant->ToText() == nullptr) return;
-    const std::string_view value = descendant->Value();
-    const bool isLayout = value.find('\n') != std::string_view::npos &&
-                          value.find_first_not_of(" \t\r\n") == std::string_view::npos;
-    if (!isLayout) krStr_UTF8_to_wchar(value, text);
-  });
-  return text;
-}
-
 XmlElement* AppendElement(XmlNode* parent, const char* name) {
   XmlElement* element = parent->GetDocument()->NewElement(name);
   parent->InsertEndChild(element);

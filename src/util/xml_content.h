@@ -18,10 +18,6 @@ WideString AttributeText(const XmlElement* element, const char* name);
 /// All the text below the node, in document order and without markup.
 WideString CollectText(const XmlNode* node);
 
-/// As CollectText, without the text nodes that are only white space holding a line break: the
-/// indentation of a document whose layout means nothing.
-WideString CollectTextWithoutLayout(const XmlNode* node);
-
 /// A new last child. Nodes are attached as soon as they are made, because tinyxml2 searches its
 /// list of unattached nodes on every insert.
 XmlElement* AppendElement(XmlNode* parent, const char* name);

@@ -41,14 +41,14 @@ std::optional<WideString> ReadGapTitle(const XmlElement* title) {
   const Elements parts = OutermostElements(title, "text");
   if (parts.empty()) return std::nullopt;
   WideString text;
-  for (const XmlElement* part : parts) Append(text, CollectTextWithoutLayout(part), u'\n');
+  for (const XmlElement* part : parts) Append(text, CollectText(part), u'\n');
   TrimBoth(text);
   return text;
 }
 
 std::optional<WideString> ReadClipTitle(const XmlElement* title) {
   if (AttributeView(title, "role") != "Subtitles") return std::nullopt;
-  WideString text = CollectTextWithoutLayout(title->FirstChildElement("text"));
+  WideString text = CollectText(title->FirstChildElement("text"));
   if (text.empty()) return std::nullopt;
   TrimBoth(text);
   return text;

@@ -85,6 +85,15 @@ std::set<WideString> IdsIn(const XmlDocument& document) {
   return ids;
 }
 
+// The wanted id, or the first with "_1", "_2" ... after it that no element has, which then joins
+// the ids. The last suffix tried is kept, so that many wanted alike take linear time.
+WideString TakeUniqueId(std::set<WideString>& ids, const WideString& wanted, int& lastSuffix) {
+  WideString id = wanted;
+  while (ids.contains(id)) id = Utility::Concat(wanted, u"_", intToWStr(++lastSuffix));
+  ids.insert(id);
+  return id;
+}
+
 // TTML 1.0 states lengths with a unit; a Sub Station Alpha size counts pixels.
 WideString PixelLength(std::int32_t size) { return intToWStr(size) + u"px"; }
 
@@ -120,11 +129,9 @@ bool Skeleton::HasRegion(const char* id) const {
 }
 
 std::string Skeleton::AddTopRegion(const char* id) {
-  const std::set<WideString> ids = IdsIn(*document_);
-  std::string unique = id;
-  for (int suffix = 1; ids.contains(FromUtf8(unique)); ++suffix) {
-    unique = std::string(id) + '_' + std::to_string(suffix);
-  }
+  std::set<WideString> ids = IdsIn(*document_);
+  int lastSuffix = 0;
+  std::string unique = krStr_wchar_to_UTF8(TakeUniqueId(ids, FromUtf8(id), lastSuffix));
   XmlElement* head = Find("head");
   XmlElement* layout = FindFirstElement(head, "layout");
   if (layout == nullptr) layout = AppendElement(head, "layout");
@@ -156,14 +163,10 @@ void Skeleton::AdoptSsaStyles(TextView header) {
   XmlElement* styling = Find("styling");
   styling->DeleteChildren();
   std::set<WideString> ids = IdsIn(*document_);
-  std::map<WideString, int> lastSuffixes;  // so that many styles of one name take linear time
+  std::map<WideString, int> lastSuffixes;  // by the legal form of a name
   for (const SsaStyle& style : SsaStyle::AllInHeader(header)) {
     const WideString legal = LegalIdOf(style.Name);
-    WideString id = legal;
-    for (int& suffix = lastSuffixes[legal]; ids.contains(id);) {
-      id = Utility::Concat(legal, u"_", intToWStr(++suffix));
-    }
-    ids.insert(id);
+    const WideString id = TakeUniqueId(ids, legal, lastSuffixes[legal]);
     styleIdsByName_.try_emplace(style.Name, id);
     AddStyleElement(styling, style, id);
   }
