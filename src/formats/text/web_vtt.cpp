@@ -117,15 +117,6 @@ class WebVttReader {
   bool takingText_ = false;  // false from the empty line that ends a cue's text
 };
 
-// Removes the first opening tag of that name that has an annotation, and then all its closers.
-void RemoveTag(TextView name, WideString& text) {
-  const std::size_t open = Find(text, Concat(u'<', name, u' '));
-  const std::size_t close = Find(text, u'>', open);
-  if (close == kNotFound) return;
-  text.erase(open, close + 1 - open);
-  ReplaceAllInPlace(text, Concat(u"</", name, u'>'), u"");
-}
-
 // A time before zero is written as zero, as WebVTT has no signed times.
 void AppendTime(WideString& file, TimeCode time) { ClockTime::Of(time).AppendTo(file, u'.', 3); }
 
@@ -157,12 +148,6 @@ WideString WebVTT::Write(const Subtitle& subtitle, TextView /*title*/) {
   }
   TrimRight(file);
   return file;
-}
-
-void WebVTT::StripNativeMarkup(Subtitle& subtitle) const {
-  for (Paragraph& cue : subtitle.Paragraphs) {
-    for (const TextView name : {u"v", u"rt", u"ruby", u"c", u"span"}) RemoveTag(name, cue.Text);
-  }
 }
 
 }  // namespace mivo

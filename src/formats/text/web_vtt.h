@@ -4,8 +4,9 @@
 
 namespace mivo {
 
-/// WebVTT. The reader keeps times and text; it drops identifiers, cue settings, comments and
-/// styles.
+/// WebVTT. The reader keeps times, the place that the cue settings give and the text in the
+/// common markup; it drops identifiers, other cue settings, comments, styles and the cue text
+/// elements that the common markup lacks, whose words stay.
 class WebVTT : public SubtitleFormat {
  public:
   TextView Extension() const override { return u".vtt"; }
@@ -13,7 +14,6 @@ class WebVTT : public SubtitleFormat {
   bool Detect(const InputFile& input) override;
   WideString Write(const Subtitle& subtitle, TextView title) override;
   void Parse(Subtitle& subtitle, const InputFile& input) override;
-  void StripNativeMarkup(Subtitle& subtitle) const override;
 };
 
 /// The same format under another extension.

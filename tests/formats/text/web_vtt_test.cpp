@@ -1,6 +1,7 @@
 #include "formats/text/web_vtt.h"
 
 #include "support/formats.h"
+#include "support/scratch_folder.h"
 
 namespace mivo::test {
 namespace {
@@ -98,10 +99,15 @@ TEST(WebVTT, WritesItsOwnSpacing) {
   EXPECT_EQ(Write<WebVTT>(Cues{}), "WEBVTT");
 }
 
-TEST(WebVTT, StripsTheFirstAnnotatedTagOfEachKind) {
-  Subtitle subtitle = MakeSubtitle({{0, 1, u"<v A>Hi</v> <v B><c.red>Yo</c></v>"}});
-  WebVTT().StripNativeMarkup(subtitle);
-  EXPECT_EQ(subtitle.Paragraphs[0].Text, u"Hi <v B><c.red>Yo</c>");
+// The reader has already left out WebVTT's own elements; what looks like one now is text that the
+// file escaped, and other formats get it as it stands.
+TEST(WebVTT, HandsOtherFormatsEscapedTagsAsText) {
+  const ScratchFolder folder;
+  const WideString input = folder.Write(
+      "in.vtt", "WEBVTT\n\n00:01.000 --> 00:02.000\n<v A>Hi</v> &lt;v B&gt;&lt;c.red&gt;Yo\n");
+  ASSERT_EQ(mivoConvertCC(input, u"SubRip", folder.Path("out")), kConverted);
+  EXPECT_EQ(folder.Read("out.srt"),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\nHi <v B><c.red>Yo\r\n\r\n");
 }
 
 }  // namespace
