@@ -32,7 +32,7 @@ std::int64_t FractionMs(TextView text) {
   const std::size_t digits = std::ranges::find_if_not(text, IsDigit) - text.begin();
   std::int64_t ms = 0;
   for (std::size_t i = 0; i < std::min(digits, kMsDigits); ++i) ms = ms * 10 + (text[i] - u'0');
-  if (digits <= kHundredthsDigits) ms *= 10;
+  if (digits <= kHundredthsDigits) ms *= kMsPerHundredth;
   return negative ? -ms : ms;
 }
 

@@ -18,7 +18,8 @@ class SubStationAlpha : public SubtitleFormat {
   void Parse(Subtitle& subtitle, const InputFile& input) override;
   bool SupportsStyles() const override { return true; }
 
-  /// The time of "H:MM:SS.hh". The fraction is a decimal one: ".5" is half a second, as is ".500".
+  /// The time of "H:MM:SS.hh". One or two digits after the point count hundredths, as renderers
+  /// read them (".5" is 50 ms, ".50" half a second); three or more are decimals (".500").
   static std::optional<TimeCode> ReadTimeCode(TextView text);
 
   // Event texts (ssa_markup_reader.cpp, ssa_markup_writer.cpp, ssa_native_markup.cpp).
