@@ -1,6 +1,7 @@
 #include "support/xmllint.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "support/scratch_folder.h"
 
@@ -15,6 +16,28 @@ testing::AssertionResult IsWellFormedXml(std::string_view document) {
   const bool accepted = std::system(command.c_str()) == 0;
   const std::string complaints = folder.Read("complaints");
   if (accepted && complaints.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << complaints << document;
+}
+
+std::optional<std::filesystem::path> FindSchema(std::string_view relative_path) {
+  const auto schema = std::filesystem::path(MIVO_SCHEMA_FOLDER) / relative_path;
+  if (!std::filesystem::is_regular_file(schema)) return std::nullopt;
+  return schema;
+}
+
+testing::AssertionResult IsValidToSchema(std::string_view document,
+                                         const std::filesystem::path& schema) {
+  const ScratchFolder folder;
+  folder.Write("document.xml", document);
+  const std::string command = "cd '" + folder.Root().string() +
+                              "' && xmllint --noout --nonet --schema '" + schema.string() +
+                              "' document.xml 2>complaints";
+  const bool accepted = std::system(command.c_str()) == 0;
+  const std::string complaints = folder.Read("complaints");
+  // The schemas draw warnings of their own about imports, so only the verdict counts.
+  if (accepted && complaints.find("document.xml validates") != std::string::npos) {
+    return testing::AssertionSuccess();
+  }
   return testing::AssertionFailure() << complaints << document;
 }
 
