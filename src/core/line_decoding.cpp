@@ -12,8 +12,7 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr char16_t kByteOrderMark = 0xFEFF;
 constexpr std::uint32_t kUtf8CodePage = 65001;
 
-// Takes the text up to the next line break, and the break: CR LF, LF CR, CR or LF. The text ends
-// at its first zero.
+// Takes the text up to the next line break, and the break: CR LF, LF CR, CR or LF.
 template <typename View>
 View NextLine(View& rest) {
   const auto isBreak = [](auto unit) { return unit == '\r' || unit == '\n'; };
@@ -21,11 +20,12 @@ View NextLine(View& rest) {
   rest.remove_prefix(line.size());
   const bool pair = rest.size() >= 2 && isBreak(rest[1]) && rest[0] != rest[1];
   rest.remove_prefix(pair ? 2 : std::min<std::size_t>(rest.size(), 1));
-  return line.substr(0, line.find(typename View::value_type{}));
+  return line;
 }
 
 // Each line of `rest`, decoded and followed by one LF. A last line that is empty is left out,
-// unless it is the only one.
+// unless it is the only one. A zero becomes U+FFFD, as the W3C WebVTT rules have it: what follows
+// it stays text, and no zero reaches a format, which may stop reading at one.
 template <typename View>
 WideString JoinLines(View rest, auto appendDecoded) {
   WideString text;
@@ -33,7 +33,11 @@ WideString JoinLines(View rest, auto appendDecoded) {
   do {
     const View line = NextLine(rest);
     if (line.empty() && rest.empty() && !text.empty()) break;
-    if (!line.empty()) appendDecoded(line, text);
+    if (!line.empty()) {
+      const std::size_t start = text.size();
+      appendDecoded(line, text);
+      std::replace(text.begin() + start, text.end(), u'\0', kReplacementCharacter);
+    }
     text += u'\n';
   } while (!rest.empty());
   return text;

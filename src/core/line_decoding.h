@@ -15,8 +15,8 @@ namespace mivo {
 /// a few pairs of bytes happen to be UTF-8 is read as ANSI throughout. A mark of the encoding that
 /// is used is dropped; a mark of another one is text.
 ///
-/// A line ends at CR LF, LF CR, CR or LF, in every encoding, and its text at a zero. There is
-/// always a first line; a later last line is dropped when empty.
+/// A line ends at CR LF, LF CR, CR or LF, in every encoding. A zero is U+FFFD, and the text after
+/// it is kept. There is always a first line; a later last line is dropped when empty.
 std::optional<WideString> DecodeLines(std::string_view bytes, std::uint32_t codePage);
 
 }  // namespace mivo

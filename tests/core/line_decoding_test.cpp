@@ -1,5 +1,7 @@
 #include "core/line_decoding.h"
 
+#include "support/converted_file.h"
+#include "support/encodings.h"
 #include "support/formats.h"
 
 namespace mivo {
@@ -14,7 +16,7 @@ TEST(LineDecoding, FindsLinesAndEncoding) {
       {"Hi\r\n\r\n", u"Hi\n"},
       {"Hi\n\n\n", u"Hi\n\n"},
       {"a\n\rb\r\rc", u"a\nb\n\nc\n"},
-      {"é\0\xFF\nb"sv, u"é\nb\n"},
+      {"é\0\xFF\nb\0"sv, u"é\uFFFDÿ\nb\uFFFD\n"},
       {"\xEF\xBB\xBFé\xE9\nrest", u"é\uFFFD\nrest\n"},
       // UTF-16 has the lines of UTF-8, blank ones included.
       {"\xFF\xFEx\0\r\0\n\0\r\0\n\0\x6A\x26\n\0\n\0\n\0"sv, u"x\n\n♪\n\n"},
@@ -40,7 +42,7 @@ TEST(LineDecoding, ACodePageDropsItsOwnMarkOnly) {
       {65001, "\xEF\xBB\xBFx\xE9\r\n\r\ny", u"x\uFFFD\n\ny\n"},
       {65001, "\xFF\xFEx", u"\uFFFD\uFFFDx\n"},
       {1200, "\xFF\xFEx\0\r\0\n\0\r\0\n\0\n\x01"sv, u"x\n\n\u010A\n"},
-      {1200, "x\0\0\0y\0\n\0z\0"sv, u"x\nz\n"},
+      {1200, "x\0\0\0y\0\n\0z\0"sv, u"x\uFFFDy\nz\n"},
       {1201, "\xFE\xFF\0x\0\r"sv, u"x\n"},
       {1201, "\xFF\xFE\0x"sv, u"\uFFFEx\n"},
       {12000, "\xFF\xFE\0\0x\0\0\0"sv, u"x\n"},
@@ -50,6 +52,35 @@ TEST(LineDecoding, ACodePageDropsItsOwnMarkOnly) {
     EXPECT_EQ(DecodeLines(bytes, codePage), text) << codePage;
   }
   EXPECT_EQ(DecodeLines("x", 12345), std::nullopt);
+}
+
+// A zero is U+FFFD in every encoding and every text format; it ends neither a line nor a time.
+TEST(LineDecoding, KeepsWhatFollowsAZero) {
+  const std::string kept =
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\ntext\xEF\xBF\xBD"
+      "2\r\n\r\n"s;
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"1\n00:00:01,000 --> 00:00:02,000\ntext\0"
+       "2\n"s,
+       kept},
+      {test::Utf16Bytes(u"1\n00:00:01,000 --> 00:00:02,000\ntext\0"
+                        u"2"s,
+                        std::endian::little),
+       kept},
+      {"WEBVTT\n\n00:01.000 --> 00:02.000\ntext\0"
+       "2\n"s,
+       kept},
+      {"<SAMI><BODY><SYNC Start=1000><P>text\0"
+       "2\n<SYNC Start=2000><P>&nbsp;</BODY></SAMI>"s,
+       kept},
+      {"[Script Info]\n\n[Events]\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, "
+       "MarginV, Effect, Text\nDialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,text\0"
+       "2\n"s,
+       kept},
+      {"1\n00:00:01,000 --> 00:00:02,0\0\ntext\n"s, std::nullopt}};
+  for (const auto& [bytes, file] : cases) {
+    EXPECT_EQ(test::ConvertedFile(bytes, u"SubRip"), file) << bytes;
+  }
 }
 
 TEST(InputFile, ParsesEachDistinctTextOnce) {
