@@ -5,7 +5,8 @@
 namespace mivo {
 
 /// SubRip: each cue is a number, a time line, its text and a blank line. The reader forgives
-/// missing numbers, missing and spare blank lines, and the common slips in a time line.
+/// missing numbers, missing and spare blank lines, and the common slips in a time line. A time
+/// without its fraction is whole seconds; a place on the screen after the times is ignored.
 class SubRip : public SubtitleFormat {
  public:
   TextView Extension() const override { return u".srt"; }

@@ -18,15 +18,16 @@ constexpr std::size_t kUsualEndComma = kUsualShape.rfind(u',');
 constexpr std::size_t kUsualEnd = kUsualShape.rfind(u' ') + 1;
 
 bool MayBeTimeLine(TextView line) {
-  constexpr TextView kShortest = u"0:0:0,0-->0:0:0,0";
+  constexpr TextView kShortest = u"0:0:0-->0:0:0";
   return line.size() >= kShortest.size() && IsDigit(line.back()) && ContainsText(line, kArrow);
 }
 
+// A time without its fraction is whole seconds.
 constinit const LinePattern TimeLineRegex(
-    R"(^-?\d+:-?\d+:-?\d+[:,]-?\d+[ \t\n\r]*-->[ \t\n\r]*-?\d+:-?\d+:-?\d+[:,]-?\d+$)",
+    R"(^-?\d+:-?\d+:-?\d+([:,]-?\d+)?[ \t\n\r]*-->[ \t\n\r]*-?\d+:-?\d+:-?\d+([:,]-?\d+)?$)",
     MayBeTimeLine);
-constinit const LinePattern StrictTimeLineRegex(R"(^\d+:\d+:\d+,\d+\s*-->\s*\d+:\d+:\d+,\d+$)",
-                                                MayBeTimeLine);
+constinit const LinePattern StrictTimeLineRegex(
+    R"(^\d+:\d+:\d+(,\d+)?\s*-->\s*\d+:\d+:\d+(,\d+)?$)", MayBeTimeLine);
 
 constexpr Replacement kSlips[] = {
     // Other scripts' commas, read in the wrong code page.
@@ -41,13 +42,24 @@ bool IsUsual(TextView line) {
   return line.size() == kUsualShape.size() && StartsWithShape(line, kUsualShape);
 }
 
+// The end time stops at a blank after a digit, unless a separator follows the blank. What comes
+// after it, such as "X1:100 X2:600 Y1:50 Y2:80", is a place on the screen, which is not read.
+std::size_t EndOfTimes(TextView line) {
+  const std::size_t arrow = Find(line, kArrow);
+  if (arrow == kNotFound) return line.size();
+  for (std::size_t at = arrow + kArrow.size(); at + 1 < line.size(); ++at) {
+    if (line[at] != u' ' || !IsDigit(line[at - 1])) continue;
+    const std::size_t next = line.find_first_not_of(u' ', at);
+    if (next == kNotFound || !IsOneOf(line[next], u":;,.")) return at;
+  }
+  return line.size();
+}
+
 WideString Mended(TextView text) {
   constexpr std::size_t kLength = kUsualShape.size();
   WideString line(text);
   ReplaceEach(line, kSlips);
-  if (line.size() > kLength + 1 && line[kLength] == u' ') {
-    line.resize(kLength);  // a position follows
-  }
+  line.resize(EndOfTimes(line));
   ReplaceEach(line, kSpacing);
   TrimBoth(line);
   const auto makeComma = [&line](std::size_t at) {

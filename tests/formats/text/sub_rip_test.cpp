@@ -1,5 +1,6 @@
 #include "formats/text/sub_rip.h"
 
+#include "support/converted_file.h"
 #include "support/formats.h"
 
 namespace mivo::test {
@@ -22,6 +23,30 @@ TEST(SubRip, ForgivesSlipsInATimeLine) {
   }
   for (const std::string line : {"00:00:01,000->00:00:02,000", "00:00:01,000 --- > 00:00:02,000"}) {
     EXPECT_FALSE(Load<SubRip>("1\n" + line + "\nx")) << line;
+  }
+}
+
+// A time without its fraction is whole seconds; a place after the times is no part of them.
+TEST(SubRip, ReadsWholeSecondsAndSkipsThePlaceAfterTheTimes) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"1\n00:00:13 --> 00:00:16\nGuard this envelope.\n", "00:00:13,000 --> 00:00:16,000"},
+      {"\n00:00:13 --> 00:00:16\nGuard this envelope.\n", "00:00:13,000 --> 00:00:16,000"},
+      {"1\n00:00:13,250 --> 0:0:16\nGuard this envelope.\n", "00:00:13,250 --> 00:00:16,000"},
+      {"1\n00:00:01,500 --> 00:00:02,500 X1:40 X2:600 Y1:20 Y2:50\nGuard this envelope.\n",
+       "00:00:01,500 --> 00:00:02,500"},
+      {"1\n0:00:01,500 --> 0:00:02,500 X1:40 X2:600 Y1:20 Y2:50\nGuard this envelope.\n",
+       "00:00:01,500 --> 00:00:02,500"},
+      {"1\n00:00:13 --> 00:00:16  X1:40 X2:600\nGuard this envelope.\n",
+       "00:00:13,000 --> 00:00:16,000"},
+      {"1\n00:00:01,000 --> 00: 00: 02 ,500\nGuard this envelope.\n",
+       "00:00:01,000 --> 00:00:02,500"},
+      {"1\n00:13 --> 00:16\nGuard this envelope.\n", std::nullopt},
+      {"1\n00:00:13 --> 00:00:16 00:00:17\nGuard this envelope.\n",
+       "00:00:13,000 --> 00:00:16,000"}};
+  for (const auto& [file, times] : cases) {
+    const std::optional<std::string> expected =
+        times ? std::optional("1\r\n" + *times + "\r\nGuard this envelope.\r\n\r\n") : std::nullopt;
+    EXPECT_EQ(ConvertedFile(file, u"SubRip"), expected) << file;
   }
 }
 
