@@ -82,9 +82,14 @@ class WebVttReader {
       const TextView line = TrimBothCopy(rawLine);
       if (rawLine.empty()) {
         takingText_ = false;
-      } else if (std::optional<Timing> timing =
-                     ContainsText(line, kArrow) ? ReadTimingLine(line) : std::nullopt) {
-        StartCue(*timing);
+      } else if (ContainsText(line, kArrow)) {
+        // As in the W3C WebVTT rules, a line with an arrow ends the cue text. When it is no
+        // timing line, it and the lines up to the next cue are dropped.
+        if (std::optional<Timing> timing = ReadTimingLine(line)) {
+          StartCue(*timing);
+        } else {
+          takingText_ = false;
+        }
       } else if (takingText_ && !line.empty()) {
         AppendLine(text_, line);
       } else if (subtitle_.Paragraphs.size() <= 1 && line == kSignature) {

@@ -15,13 +15,15 @@ using namespace Utility;
 
 struct ElementKind {
   TextView Name;
-  bool Kept;  ///< whether the common markup has it
+  TextView Opening;  ///< what the common markup makes of its start tag
+  TextView Closing;
 };
 
-// The elements of WebVTT cue text. Any other tag is ignored.
-constexpr ElementKind kElements[] = {{u"i", true},     {u"b", true},  {u"u", true},
-                                     {u"c", false},    {u"v", false}, {u"lang", false},
-                                     {u"ruby", false}, {u"rt", false}};
+// The elements of WebVTT cue text. Any other tag is ignored. A ruby annotation follows its base
+// in parentheses, as in text that has no ruby.
+constexpr ElementKind kElements[] = {
+    {u"i", u"<i>", u"</i>"}, {u"b", u"<b>", u"</b>"}, {u"u", u"<u>", u"</u>"}, {u"c", u"", u""},
+    {u"v", u"", u""},        {u"lang", u"", u""},     {u"ruby", u"", u""},     {u"rt", u"(", u")"}};
 
 // A tag's name ends where its classes or its annotation begin.
 constexpr bool EndsTagName(char16_t unit) { return IsOneOf(unit, u"\t\n\f\r .>"); }
@@ -67,7 +69,7 @@ class CueTextReader {
     // An rt element stands only inside ruby.
     if (name == u"rt" && (open_.empty() || open_.back()->Name != u"ruby")) return;
     open_.push_back(kind);
-    if (kind->Kept) Append(result_, u'<', name, u'>');
+    result_ += kind->Opening;
   }
 
   // Only the innermost open element can be ended; an rt ends with its ruby.
@@ -84,7 +86,7 @@ class CueTextReader {
   }
 
   void CloseInnermost() {
-    if (open_.back()->Kept) Append(result_, u"</", open_.back()->Name, u'>');
+    result_ += open_.back()->Closing;
     open_.pop_back();
   }
 

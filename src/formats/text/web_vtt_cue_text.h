@@ -7,8 +7,9 @@
 namespace mivo {
 
 /// The common markup of a cue text: i, b and u elements become tags, whatever their classes;
-/// c, v, lang, ruby, rt, timestamps and unknown tags are dropped with what they annotate, and
-/// their words kept; character references are decoded. Font tags are kept as the common markup
+/// a ruby annotation (rt) follows its base in parentheses; c, v, lang, ruby, timestamps and
+/// unknown tags are dropped with what they annotate, and their words kept; character references
+/// are decoded. Font tags are kept as the common markup
 /// writes them. An element still open at the end is closed.
 WideString ReadWebVttCueText(TextView text);
 

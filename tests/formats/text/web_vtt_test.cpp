@@ -1,5 +1,6 @@
 #include "formats/text/web_vtt.h"
 
+#include "support/converted_file.h"
 #include "support/formats.h"
 #include "support/scratch_folder.h"
 
@@ -30,7 +31,7 @@ TEST(WebVTT, DropsAllButTheCues) {
           "WEBVTT\nKind: captions\n\n00:01.000 --> 00:02.000\n  WEBVTT \n \na --> b\n\n"
           "NOTE a comment\n\n2\n00:03.000 --> 00:04.000\nEnd")
           .value();
-  EXPECT_EQ(CuesOf(subtitle), (Cues{{1000, 2000, u"WEBVTT\r\na --> b"}, {3000, 4000, u"End"}}));
+  EXPECT_EQ(CuesOf(subtitle), (Cues{{1000, 2000, u"WEBVTT"}, {3000, 4000, u"End"}}));
   EXPECT_EQ(subtitle.HeaderText, u"WEBVTT");
 }
 
@@ -40,7 +41,8 @@ TEST(WebVTT, ReadsCueTextAsTheWebVttRulesHaveIt) {
       {"Tom &amp; Jerry &lt;3 &gt;", u"Tom & Jerry <3 >"},
       {"&nbsp;&#169;&#xA9;&copy;&lrm;", u"\u00A0\u00A9\u00A9\u00A9\u200E"},
       {"<c.yellow.bg_blue>Hi</c> <v Roger>there</v> <v.loud Ann>you</v>", u"Hi there you"},
-      {"<lang fr>oui</lang>, <ruby>漢<rt>kan</rt></ruby> <00:00:12.000>later", u"oui, 漢kan later"},
+      {"<lang fr>oui</lang>, <ruby>漢<rt>kan</rt></ruby> <00:00:12.000>later",
+       u"oui, 漢(kan) later"},
       {"<i.loud>a</i> <b>b</b> <u>c</u> <span>d</span> <I>e</I>",
        u"<i>a</i> <b>b</b> <u>c</u> d e"},
       {"<b><i>open</b> still", u"<b><i>open still</i></b>"},
@@ -49,6 +51,42 @@ TEST(WebVTT, ReadsCueTextAsTheWebVttRulesHaveIt) {
       {"a <i", u"a <i></i>"}};
   for (const auto& [text, cue] : cases) {
     EXPECT_EQ(Read<WebVTT>("WEBVTT\n\n00:01.000 --> 00:02.000\n" + text), (Cues{{1000, 2000, cue}}))
+        << text;
+  }
+}
+
+// The W3C WebVTT parsing rules: a line with "-->" ends a cue's text, and is a timing line or
+// begins a block that is dropped.
+TEST(WebVTT, EndsTheCueTextAtAnArrow) {
+  const std::string twoCues =
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\ntext0\r\n\r\n"
+      "2\r\n00:00:02,000 --> 00:00:03,000\r\ntext1\r\n\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"text0\nfoo-->\n00:00:02.000 --> 00:00:03.000\ntext1", twoCues},
+      {"text0\nfoo --> bar\nlost\n\n00:02.000 --> 00:03.000\ntext1", twoCues},
+      {"text0\n00:02.000 --> 00:03.000\ntext1", twoCues},
+      {"text0\n00:02.000 --> 00:03.000 line:0\ntext1\nx --> \n",
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\ntext0\r\n\r\n"
+       "2\r\n00:00:02,000 --> 00:00:03,000\r\n{\\an8}text1\r\n\r\n"},
+      {"a --&gt; b", "1\r\n00:00:01,000 --> 00:00:02,000\r\na --> b\r\n\r\n"}};
+  for (const auto& [text, file] : cases) {
+    EXPECT_EQ(ConvertedFile("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\n" + text, u"SubRip"), file)
+        << text;
+  }
+}
+
+// Text without ruby shows an annotation after its base, in parentheses.
+TEST(WebVTT, ReadsRubyAsItsBaseAndTheAnnotationInParentheses) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<ruby>左<rt>ひだり</rt></ruby>に", "左(ひだり)に"},
+      {"<ruby.x>漢<rt.y>かん</rt>字<rt>じ</rt></ruby>", "漢(かん)字(じ)"},
+      {"<ruby>左<rt>ひだり</ruby>に", "左(ひだり)に"},
+      {"<i><ruby>左<rt>ひだり", "<i>左(ひだり)</i>"},
+      {"<ruby>左<rt>ひ<rt>だり</rt></ruby>", "左(ひだり)"},
+      {"左<rt>ひだり</rt>に", "左ひだりに"}};
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(ConvertedFile("WEBVTT\n\n00:01.000 --> 00:02.000\n" + text, u"SubRip"),
+              "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + shown + "\r\n\r\n")
         << text;
   }
 }
