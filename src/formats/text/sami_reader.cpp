@@ -60,15 +60,16 @@ struct StyleSheet {
   std::vector<TextView> Languages;  // the ".name {...}" rules that give a "lang"
 };
 
-// The rules after the rule for P, in a document in lower case: "#name {...}" gives colours, and
-// ".name {...}" with a "lang" property a language class.
+// The rules of the style element, in a document in lower case: "#name {...}" gives colours, and
+// ".name {...}" with a "lang" property a language class. The rule for P, like any rule for an
+// element, gives neither. The rules begin after the start tag, whose attributes are no selector.
 StyleSheet ReadStyleSheet(TextView document) {
   const std::size_t start = Find(document, u"<style");
   const std::size_t end = Find(document, u"</style>");
   if (start == 0 || end == kNotFound || end < start) return {};
   const TextView style = document.substr(start, end - start);
   StyleSheet sheet;
-  std::size_t close = Find(style, u'}', Find(style, u'{', Find(style, u'p')));
+  std::size_t close = Find(style, u'>');
   for (std::size_t open = 0;
        close != kNotFound && (open = Find(style, u'{', close)) != kNotFound;) {
     const TextView selector = style.substr(close, open - close);

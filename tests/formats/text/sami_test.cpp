@@ -1,5 +1,6 @@
 #include "formats/text/sami.h"
 
+#include "support/converted_file.h"
 #include "support/formats.h"
 
 namespace mivo::test {
@@ -118,6 +119,34 @@ TEST(Sami, ReadsTheLanguageOfTheFirstClassOnly) {
                                     {3000, 3500, u"Both"},
                                     {3500, 4000, u"Other"},
                                     {4000, 5000, u"Fin"}}));
+}
+
+// Only the rules after the style element's start tag count, and of them only the classes; the
+// rule for P is one for an element.
+TEST(Sami, FindsTheRulesOfTheStyleSheetByTheirNames) {
+  const std::string body =
+      "--></STYLE></HEAD><BODY><SYNC Start=1000><P Class=ENUSCC ID=Red>Hello"
+      "<SYNC Start=1000><P Class=FRFRCC>Bonjour<SYNC Start=2000><P Class=ENUSCC>&nbsp;"
+      "<SYNC Start=2000><P Class=FRFRCC>&nbsp;</BODY></SAMI>";
+  const std::string hello = "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"<STYLE TYPE=\"text/css\"><!-- .ENUSCC {lang: en-US;} .FRFRCC {lang: fr-FR;} ", hello},
+      {"<STYLE TYPE=\"text/css\"><!-- P {color: white;} .ENUSCC {lang: en-US;} .FRFRCC {lang: "
+       "fr-FR;} ",
+       hello},
+      {"<STYLE><!-- .ENUSCC {lang: en-US;} P {} .FRFRCC {lang: fr-FR;} ", hello},
+      {"<STYLE TYPE=\"text/css\"><!-- .ENUSCC {} .FRFRCC {} ",
+       "1\r\n00:00:01,000 --> 00:00:01,000\r\nHello\r\n\r\n"
+       "2\r\n00:00:01,000 --> 00:00:02,000\r\nBonjour\r\n\r\n"}};
+  for (const auto& [style, file] : cases) {
+    EXPECT_EQ(ConvertedFile("<SAMI><HEAD>" + style + body, u"SubRip"), file) << style;
+  }
+  const std::string red =
+      "<STYLE TYPE=\"text/css\"><!-- #Red {color: red;} .ENUSCC {lang: en-US;} ";
+  EXPECT_NE(ConvertedFile("<SAMI><HEAD>" + red + body, u"SAMI")
+                .value()
+                .find("<SYNC Start=1000><P Class=ENUSCC ID = Red>Hello\r\n"),
+            std::string::npos);
 }
 
 TEST(Sami, EscapesWhatItsReaderWouldTakeForMarkup) {
