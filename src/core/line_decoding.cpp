@@ -28,6 +28,8 @@ View NextLine(View& rest) {
 // it stays text, and no zero reaches a format, which may stop reading at one.
 template <typename View>
 WideString JoinLines(View rest, auto appendDecoded) {
+  // Decoding makes a zero of a zero only, and most files hold none.
+  const bool holdsZero = rest.find(typename View::value_type{}) != View::npos;
   WideString text;
   text.reserve(rest.size() + 1);
   do {
@@ -36,7 +38,7 @@ WideString JoinLines(View rest, auto appendDecoded) {
     if (!line.empty()) {
       const std::size_t start = text.size();
       appendDecoded(line, text);
-      std::replace(text.begin() + start, text.end(), u'\0', kReplacementCharacter);
+      if (holdsZero) std::replace(text.begin() + start, text.end(), u'\0', kReplacementCharacter);
     }
     text += u'\n';
   } while (!rest.empty());
