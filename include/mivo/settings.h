@@ -95,7 +95,8 @@ struct MIVOSettings {
   /// byte-order mark of that encoding is dropped; one of another encoding is read as text.
   /// With 0, a byte-order mark decides (UTF-8, UTF-16), else the input is UTF-8, with each byte
   /// that is not read as Windows-1252. A file in which such places outnumber the UTF-8 characters
-  /// beyond ASCII is read as Windows-1252 throughout.
+  /// beyond ASCII is read as Windows-1252 throughout. In every encoding a zero is read as
+  /// U+FFFD, and the text after it is kept.
   std::uint32_t InputCodePage = 0;
 
   /// Adds the time-code type of the frame rate to the header of SCC output.
