@@ -55,11 +55,18 @@ void CompleteIdentifier(WideString& id, DCinemaFlavor flavor) {
   const TextView bare = Utility::StartsWithText(id, kUuidUrn, Utility::Case::Ignored)
                             ? TextView(id).substr(kUuidUrn.size())
                             : TextView(id);
-  if (flavor == DCinemaFlavor::Interop) {
-    id = bare.empty() ? Utility::RandomId() : WideString(bare);
-  } else {
-    id = Utility::Concat(kUuidUrn, IsUuid(bare) ? WideString(bare) : Utility::RandomId());
-  }
+  const WideString uuid = IsUuid(bare) ? WideString(bare) : Utility::RandomId();
+  id = flavor == DCinemaFlavor::Interop ? uuid : Utility::Concat(kUuidUrn, uuid);
+}
+
+// The schemas spell the effects in lower case. Any other, a reset's effect.
+constexpr TextView kEffects[] = {u"border", u"shadow", u"none"};
+
+void CompleteEffect(WideString& effect) {
+  const TextView given = Utility::TrimBothCopy(effect);
+  const auto* known = std::ranges::find_if(
+      kEffects, [given](TextView name) { return Utility::EqualsNoCase(given, name); });
+  effect = known == std::end(kEffects) ? kEffects[0] : *known;
 }
 
 }  // namespace
@@ -67,6 +74,7 @@ void CompleteIdentifier(WideString& id, DCinemaFlavor flavor) {
 void CompleteDCinemaHeader(MIVOSettings& settings, DCinemaFlavor flavor) {
   const bool smpte = flavor == DCinemaFlavor::Smpte;
   CompleteIdentifier(settings.DCinemaSubtitleId, flavor);
+  CompleteEffect(settings.DCinemaEffect);
   if (!IsPositiveInteger(settings.DCinemaReelNumber)) settings.DCinemaReelNumber = u"1";
   if (settings.DCinemaLanguage.empty()) settings.DCinemaLanguage = smpte ? u"en" : u"English";
   if (smpte && !IsDateTime(settings.DCinemaIssueDate)) {
