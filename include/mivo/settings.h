@@ -44,10 +44,14 @@ struct MIVOSettings {
   mivo::WideString DCinemaFontFile = u"Arial.ttf";
   /// Likewise, the font URN of SMPTE output.
   mivo::WideString DCinemaFontUrn = u"urn:uuid:3dec6dc0-39d0-498d-97d0-928d2eb78391";
-  std::int32_t DCinemaFontSize = 42;  ///< In points; lines stand size / 7.4 percent apart.
-  std::int32_t DCinemaVPosition = 8;  ///< The margin at the top or bottom, in percent.
-  double DCinemaZPosition = 0.0;      ///< The stereoscopic depth (interop only); 0 writes none.
-  /// In ticks of 4 ms; SMPTE writes it in frames. Readers take it from a file's first cue.
+  /// In points; lines stand size / 7.4 percent apart. A negative size is written as 42.
+  std::int32_t DCinemaFontSize = 42;
+  /// The margin at the top or bottom, in percent. A line beyond the edge is written at it.
+  std::int32_t DCinemaVPosition = 8;
+  /// The stereoscopic depth (interop only), within plus and minus 100; 0 writes none.
+  double DCinemaZPosition = 0.0;
+  /// In ticks of 4 ms, at most 999; SMPTE writes it in frames. Readers take it from a file's first
+  /// cue.
   std::int32_t DCinemaFadeUpTime = 5;
   std::int32_t DCinemaFadeDownTime = 5;  ///< Likewise.
   /// A UUID, with or without "urn:uuid:" before it: each edition writes it in its own form. When it
@@ -67,7 +71,8 @@ struct MIVOSettings {
   /// if FrameRate is 24, else 25. The time codes count edit units, at the edit rate: at
   /// "24000 1001", "01:00:00:00" is at 3,603.6 s.
   mivo::WideString DCinemaTimeCodeRate;
-  /// When empty, "00:00:00:00" (SMPTE only). It does not move the cues.
+  /// When it is no time code "HH:MM:SS:FF" with hours below 30, "00:00:00:00" (SMPTE only). It
+  /// does not move the cues.
   mivo::WideString DCinemaStartTime;
   mivo::WideString DCinemaFontId;  ///< When empty, "Font1". Interop keeps it through a reset.
   /// The font to load: a URN for SMPTE, a file name for interop. One of the other kind gives way

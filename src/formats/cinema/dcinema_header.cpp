@@ -69,12 +69,34 @@ void CompleteEffect(WideString& effect) {
   effect = known == std::end(kEffects) ? kEffects[0] : *known;
 }
 
+// ST 428-7's time code, whose hours are below 30.
+bool IsSmpteTimeCode(TextView text) {
+  return Follows(text, u"99:99:99:9") && text[0] <= u'2' && text[3] <= u'5' && text[6] <= u'5' &&
+         std::ranges::all_of(text.substr(9), IsDigit);
+}
+
+// What the schemas allow of numbers: a font size is positive, positions lie within 100 percent of
+// the screen, and interop states a fade in at most three digits of ticks.
+void CompleteNumbers(MIVOSettings& settings) {
+  constexpr std::int32_t kLongestFade = 999;
+  constexpr double kEdge = 100;
+  if (settings.DCinemaFontSize < 0) settings.DCinemaFontSize = MIVOSettings().DCinemaFontSize;
+  settings.DCinemaFadeUpTime = std::clamp(settings.DCinemaFadeUpTime, 0, kLongestFade);
+  settings.DCinemaFadeDownTime = std::clamp(settings.DCinemaFadeDownTime, 0, kLongestFade);
+  double& z = settings.DCinemaZPosition;
+  z = std::isfinite(z) ? std::clamp(z, -kEdge, kEdge) : 0;
+}
+
 }  // namespace
 
 void CompleteDCinemaHeader(MIVOSettings& settings, DCinemaFlavor flavor) {
   const bool smpte = flavor == DCinemaFlavor::Smpte;
   CompleteIdentifier(settings.DCinemaSubtitleId, flavor);
   CompleteEffect(settings.DCinemaEffect);
+  CompleteNumbers(settings);
+  if (smpte && !IsSmpteTimeCode(settings.DCinemaStartTime)) {
+    settings.DCinemaStartTime = u"00:00:00:00";
+  }
   if (!IsPositiveInteger(settings.DCinemaReelNumber)) settings.DCinemaReelNumber = u"1";
   if (settings.DCinemaLanguage.empty()) settings.DCinemaLanguage = smpte ? u"en" : u"English";
   if (smpte && !IsDateTime(settings.DCinemaIssueDate)) {

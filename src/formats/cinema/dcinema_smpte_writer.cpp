@@ -16,8 +16,6 @@ namespace {
 using namespace Utility;
 using namespace XmlUtil;
 
-constexpr TextView kZeroTime = u"00:00:00:00";
-
 // The schemas want the edit rate as two whole numbers and the time-code rate as one, so a rate in
 // another form is written in theirs. A rate that is not given follows from the other.
 void CompleteRates(MIVOSettings& settings) {
@@ -34,7 +32,6 @@ void CompleteRates(MIVOSettings& settings) {
 
 void CompleteHeader(MIVOSettings& settings) {
   CompleteDCinemaHeader(settings, DCinemaFlavor::Smpte);
-  if (settings.DCinemaStartTime.empty()) settings.DCinemaStartTime = kZeroTime;
   CompleteRates(settings);
 }
 

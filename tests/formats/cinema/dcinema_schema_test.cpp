@@ -47,6 +47,14 @@ const Host kHosts[] = {
     {"id", {.DCinemaSubtitleId = u"reel-1", .DCinemaEffect = u"Shadow"}},
     {"urn", {.DCinemaSubtitleId = u"urn:uuid:reel-1", .DCinemaEffect = u"glow"}},
     {"id alone", {.DCinemaSubtitleId = u"reel-1"}},
+    {"numbers",
+     {.DCinemaFontSize = -5,
+      .DCinemaVPosition = 150,
+      .DCinemaZPosition = 300,
+      .DCinemaFadeUpTime = 5000,
+      .DCinemaFadeDownTime = -3,
+      .DCinemaStartTime = u"soon",
+      .DCinemaEffect = u"none"}},
 };
 
 template <typename Format>
