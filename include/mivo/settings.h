@@ -44,28 +44,35 @@ struct MIVOSettings {
   mivo::WideString DCinemaFontFile = u"Arial.ttf";
   /// Likewise, the font URN of SMPTE output.
   mivo::WideString DCinemaFontUrn = u"urn:uuid:3dec6dc0-39d0-498d-97d0-928d2eb78391";
-  std::int32_t DCinemaFontSize = 42;  ///< In points; lines stand size / 7.4 percent apart.
-  std::int32_t DCinemaVPosition = 8;  ///< The margin at the top or bottom, in percent.
-  double DCinemaZPosition = 0.0;      ///< The stereoscopic depth (interop only); 0 writes none.
-  /// In ticks of 4 ms; SMPTE writes it in frames. Readers take it from a file's first cue.
+  /// In points; lines stand size / 7.4 percent apart. A negative size is written as 42.
+  std::int32_t DCinemaFontSize = 42;
+  /// The margin at the top or bottom, in percent. A line beyond the edge is written at it.
+  std::int32_t DCinemaVPosition = 8;
+  /// The stereoscopic depth (interop only), within plus and minus 100; 0 writes none.
+  double DCinemaZPosition = 0.0;
+  /// In ticks of 4 ms, at most 999; SMPTE writes it in frames. Readers take it from a file's first
+  /// cue.
   std::int32_t DCinemaFadeUpTime = 5;
   std::int32_t DCinemaFadeDownTime = 5;  ///< Likewise.
   /// A UUID, with or without "urn:uuid:" before it: each edition writes it in its own form. When it
-  /// is empty, or for SMPTE no UUID, a new one is made.
+  /// is no UUID, such as "reel-1", a new one is made.
   mivo::WideString DCinemaSubtitleId;
   mivo::WideString DCinemaContentTitle;  ///< When empty, the name of the input file.
   mivo::WideString DCinemaReelNumber;    ///< When it is no positive whole number, "1".
   /// When it is no date and time such as "2026-03-05T14:07:09", the time of writing (SMPTE only).
   mivo::WideString DCinemaIssueDate;
   mivo::WideString DCinemaLanguage;  ///< When empty, "en" for SMPTE and "English" for interop.
-  /// A ratio, such as "24 1" or "24000 1001" (SMPTE only; the 2010 edition takes only whole
-  /// numbers). When it gives no positive rate, it follows from DCinemaTimeCodeRate.
+  /// The frames a second of SMPTE output, as "24", "24 1", "24/1", "23.976" or "24000 1001". It is
+  /// written as two whole numbers, a decimal NTSC rate as its exact ratio: "24 1", "24000 1001".
+  /// When it gives no positive rate, it follows from DCinemaTimeCodeRate.
   mivo::WideString DCinemaEditRate;
-  /// The frames that the time codes count in a second (SMPTE only). When it is no positive number,
-  /// it is the edit rate, rounded; without that either, 24 if FrameRate is 24, else 25. The time
-  /// codes count edit units, at the edit rate: at "24000 1001", "01:00:00:00" is at 3,603.6 s.
+  /// The frames that the time codes count in a second (SMPTE only), written as the nearest whole
+  /// number. When it is no positive number, it is the edit rate, rounded; without that either, 24
+  /// if FrameRate is 24, else 25. The time codes count edit units, at the edit rate: at
+  /// "24000 1001", "01:00:00:00" is at 3,603.6 s.
   mivo::WideString DCinemaTimeCodeRate;
-  /// When empty, "00:00:00:00" (SMPTE only). It does not move the cues.
+  /// When it is no time code "HH:MM:SS:FF" with hours below 30, "00:00:00:00" (SMPTE only). It
+  /// does not move the cues.
   mivo::WideString DCinemaStartTime;
   mivo::WideString DCinemaFontId;  ///< When empty, "Font1". Interop keeps it through a reset.
   /// The font to load: a URN for SMPTE, a file name for interop. One of the other kind gives way
@@ -74,7 +81,9 @@ struct MIVOSettings {
   /// The header's text colour, 0xBBGGRRAA; it is written opaque. In SMPTE output each cue also
   /// states its own colour, which overrides this: white, unless the input gave another.
   std::uint32_t DCinemaFontColor = 0x7F7F7FFF;
-  mivo::WideString DCinemaEffect;  ///< "border", "shadow" or "none". See the warning above.
+  /// "border", "shadow" or "none", in any letter case; any other is written "border". See the
+  /// warning above.
+  mivo::WideString DCinemaEffect;
   /// The effect's colour, treated like DCinemaFontColor; a cue's own is black by default.
   std::uint32_t DCinemaEffectColor = 0x7F7F7FFF;
 

@@ -27,6 +27,38 @@ bool IsPadding(const XmlNode* node, TextView text) {
          (node->PreviousSibling() == nullptr) != (node->NextSibling() == nullptr);
 }
 
+// The elements within a line whose text is shown as it stands.
+constexpr const char* kTextElements[] = {"Font", "HGroup", "Rotate"};
+
+bool IsTextElement(const XmlElement* element) {
+  return std::ranges::any_of(kTextElements,
+                             [element](const char* name) { return IsNamed(element, name); });
+}
+
+// The words that a node within a line shows: ruby as its base with the annotation after it in
+// parentheses, and nothing of an element that shows none, such as a depth.
+void AppendShownText(const XmlNode* node, WideString& text) {
+  const XmlElement* element = node->ToElement();
+  if (element == nullptr) {
+    if (node->ToText() != nullptr) krStr_UTF8_to_wchar(node->Value(), text);
+  } else if (IsNamed(element, "Ruby")) {
+    text += CollectText(element->FirstChildElement("Rb"));
+    const WideString annotation = CollectText(element->FirstChildElement("Rt"));
+    if (!annotation.empty()) text += Concat(u"(", annotation, u")");
+  } else if (IsTextElement(element)) {
+    for (const XmlNode* child = element->FirstChild(); child != nullptr;
+         child = child->NextSibling()) {
+      AppendShownText(child, text);
+    }
+  }
+}
+
+WideString ShownText(const XmlElement* element) {
+  WideString text;
+  AppendShownText(element, text);
+  return text;
+}
+
 // Appends the pieces of one line to a cue text. White space that holds a line break is the file's
 // layout: it goes at the ends of the line, and counts as one blank between words.
 class LineJoiner {
@@ -64,26 +96,31 @@ class CueReader {
     cue.BackgroundColor = dialect.EffectColor;
   }
 
-  void Read(const XmlElement* subtitle) {
+  /// Whether the element is a cue: it shows words, or at least no image.
+  bool Read(const XmlElement* subtitle) {
     ReadLines(subtitle, false);
     WideString& text = cue_.Text;
-    if (!IsItalicFont(subtitle->Parent()->ToElement()) || ContainsText(text, kItalicOn)) return;
-    const bool tagged = PositionTag::Begins(text) && text.size() > PositionTag::kLength;
-    text.insert(tagged ? PositionTag::kLength : 0, kItalicOn).append(kItalicOff);
+    if (text.empty() && showsImage_) return false;
+    if (IsItalicFont(subtitle->Parent()->ToElement()) && !ContainsText(text, kItalicOn)) {
+      const bool tagged = PositionTag::Begins(text) && text.size() > PositionTag::kLength;
+      text.insert(tagged ? PositionTag::kLength : 0, kItalicOn).append(kItalicOff);
+    }
+    return true;
   }
 
  private:
+  // Only Text elements hold words. An Image, a depth or an element of a later edition adds none.
   void ReadLines(const XmlElement* parent, bool italic) {
     for (const XmlElement* child : ChildElements(parent)) {
       if (IsNamed(child, "Text")) {
         BreakLine(AttributeView(child, dialect_.VPosition));
         TagPosition(AttributeView(child, dialect_.VAlign), AttributeView(child, dialect_.HAlign));
         ReadLine(child, italic);
-      } else if (IsNamed(child, "Font") && child->FirstChildElement("Text") != nullptr) {
+      } else if (IsNamed(child, "Font")) {
         TakeColors(child);
         ReadLines(child, italic || IsItalicFont(child));
-      } else {
-        LineJoiner(cue_.Text).Add(CollectText(child), italic);
+      } else if (IsNamed(child, "Image")) {
+        showsImage_ = true;
       }
     }
   }
@@ -117,7 +154,7 @@ class CueReader {
     for (const XmlNode* node = line->FirstChild(); node != nullptr; node = node->NextSibling()) {
       if (const XmlElement* element = node->ToElement()) {
         if (IsNamed(element, "Font")) TakeColors(element);
-        joiner.Add(CollectText(element), italic || IsItalicFont(element));
+        joiner.Add(ShownText(element), italic || IsItalicFont(element));
       } else if (node->ToText() != nullptr) {
         const WideString text = FromUtf8(node->Value());
         if (!IsPadding(node, text)) joiner.Add(text, italic);
@@ -139,6 +176,7 @@ class CueReader {
   Paragraph& cue_;
   const DCinemaDialect& dialect_;
   std::string_view vPosition_;
+  bool showsImage_ = false;
 };
 
 std::optional<TimeCode> ReadTime(const XmlElement* subtitle, const char* name,
@@ -160,8 +198,8 @@ std::int64_t ReadDCinemaCues(Subtitle& subtitle, const std::vector<const XmlElem
     const std::optional<TimeCode> start = ReadTime(element, "TimeIn", dialect);
     const std::optional<TimeCode> end = ReadTime(element, "TimeOut", dialect);
     if (start && end) {
-      CueReader(subtitle.Paragraphs.emplace_back(*start, *end, WideString()), dialect)
-          .Read(element);
+      Paragraph& cue = subtitle.Paragraphs.emplace_back(*start, *end, WideString());
+      if (!CueReader(cue, dialect).Read(element)) subtitle.Paragraphs.pop_back();
     } else {
       ++errors;
     }

@@ -55,11 +55,36 @@ void CompleteIdentifier(WideString& id, DCinemaFlavor flavor) {
   const TextView bare = Utility::StartsWithText(id, kUuidUrn, Utility::Case::Ignored)
                             ? TextView(id).substr(kUuidUrn.size())
                             : TextView(id);
-  if (flavor == DCinemaFlavor::Interop) {
-    id = bare.empty() ? Utility::RandomId() : WideString(bare);
-  } else {
-    id = Utility::Concat(kUuidUrn, IsUuid(bare) ? WideString(bare) : Utility::RandomId());
-  }
+  const WideString uuid = IsUuid(bare) ? WideString(bare) : Utility::RandomId();
+  id = flavor == DCinemaFlavor::Interop ? uuid : Utility::Concat(kUuidUrn, uuid);
+}
+
+// The schemas spell the effects in lower case. Any other, a reset's effect.
+constexpr TextView kEffects[] = {u"border", u"shadow", u"none"};
+
+void CompleteEffect(WideString& effect) {
+  const TextView given = Utility::TrimBothCopy(effect);
+  const auto* known = std::ranges::find_if(
+      kEffects, [given](TextView name) { return Utility::EqualsNoCase(given, name); });
+  effect = known == std::end(kEffects) ? kEffects[0] : *known;
+}
+
+// ST 428-7's time code, whose hours are below 30.
+bool IsSmpteTimeCode(TextView text) {
+  return Follows(text, u"99:99:99:9") && text[0] <= u'2' && text[3] <= u'5' && text[6] <= u'5' &&
+         std::ranges::all_of(text.substr(9), IsDigit);
+}
+
+// What the schemas allow of numbers: a font size is positive, positions lie within 100 percent of
+// the screen, and interop states a fade in at most three digits of ticks.
+void CompleteNumbers(MIVOSettings& settings) {
+  constexpr std::int32_t kLongestFade = 999;
+  constexpr double kEdge = 100;
+  if (settings.DCinemaFontSize < 0) settings.DCinemaFontSize = MIVOSettings().DCinemaFontSize;
+  settings.DCinemaFadeUpTime = std::clamp(settings.DCinemaFadeUpTime, 0, kLongestFade);
+  settings.DCinemaFadeDownTime = std::clamp(settings.DCinemaFadeDownTime, 0, kLongestFade);
+  double& z = settings.DCinemaZPosition;
+  z = std::isfinite(z) ? std::clamp(z, -kEdge, kEdge) : 0;
 }
 
 }  // namespace
@@ -67,6 +92,11 @@ void CompleteIdentifier(WideString& id, DCinemaFlavor flavor) {
 void CompleteDCinemaHeader(MIVOSettings& settings, DCinemaFlavor flavor) {
   const bool smpte = flavor == DCinemaFlavor::Smpte;
   CompleteIdentifier(settings.DCinemaSubtitleId, flavor);
+  CompleteEffect(settings.DCinemaEffect);
+  CompleteNumbers(settings);
+  if (smpte && !IsSmpteTimeCode(settings.DCinemaStartTime)) {
+    settings.DCinemaStartTime = u"00:00:00:00";
+  }
   if (!IsPositiveInteger(settings.DCinemaReelNumber)) settings.DCinemaReelNumber = u"1";
   if (settings.DCinemaLanguage.empty()) settings.DCinemaLanguage = smpte ? u"en" : u"English";
   if (smpte && !IsDateTime(settings.DCinemaIssueDate)) {

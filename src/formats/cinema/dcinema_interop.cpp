@@ -19,10 +19,6 @@ using namespace XmlUtil;
 
 constexpr auto kTickMs = static_cast<int>(kDCinemaTickMs);
 
-// Every span repeats the effect, so an endless one from an input file would make the output
-// quadratic. Spans inherit such a one from the header.
-constexpr std::size_t kLongestEffect = 256;
-
 constexpr DCinemaField kFields[] = {
     {"SubtitleID", &MIVOSettings::DCinemaSubtitleId},
     {"MovieTitle", &MIVOSettings::DCinemaContentTitle},
@@ -75,8 +71,6 @@ WideString FormatTickTimeCode(TimeCode time) {
 XmlElement* AppendHeader(XmlElement* root, const MIVOSettings& settings, TextView fontId) {
   root->SetAttribute("Version", "1.0");
   for (const auto& [name, setting] : kFields) SetText(AppendElement(root, name), settings.*setting);
-  SetText(root->FirstChildElement("SubtitleID"),
-          ReplaceAllCopy(settings.DCinemaSubtitleId, u"urn:uuid:", u""));
 
   XmlElement* loadFont = AppendElement(root, "LoadFont");
   SetAttribute(loadFont, "URI", settings.DCinemaLoadFontUri);
@@ -125,7 +119,7 @@ void AppendFont(PrintedElement& line, const DCinemaSpan& span, TextView effect) 
   const bool italicFirst = span.Italic && span.EndsAtItalicTag;
   if (!italicFirst) setColor();
   if (span.Italic) line.AddAttribute("Italic", "yes");
-  if (effect.size() <= kLongestEffect) line.AddAttribute("Effect", effect);
+  line.AddAttribute("Effect", effect);
   if (italicFirst) setColor();
   line.AddText(span.Text);
   line.Close();
@@ -138,19 +132,15 @@ WideString TidyBlanks(TextView text, bool afterFont, bool beforeFont) {
   return words.size() == text.size() ? WideString(text) : Concat(words, u' ');
 }
 
-// A blank keeps a Font element apart from the tags of its line. None goes between two spans, which
-// may be halves of one word.
+// A projector shows every blank of a Text element, so none goes around the spans. None goes
+// between two spans either, which may be halves of one word.
 void AppendSpans(PrintedElement& line, const std::vector<DCinemaSpan>& spans, TextView effect) {
   for (std::size_t i = 0; i < spans.size(); ++i) {
-    const bool first = i == 0;
-    const bool last = i + 1 == spans.size();
     if (IsStyled(spans[i])) {
-      if (first) line.AddText(u" ");
       AppendFont(line, spans[i], effect);
-      if (last) line.AddText(u" ");
     } else {
-      line.AddText(TidyBlanks(spans[i].Text, !first && IsStyled(spans[i - 1]),
-                              !last && IsStyled(spans[i + 1])));
+      line.AddText(TidyBlanks(spans[i].Text, i > 0 && IsStyled(spans[i - 1]),
+                              i + 1 < spans.size() && IsStyled(spans[i + 1])));
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "formats/cinema/dcinema_layout.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 #include "util/markup.h"
 #include "util/position_tag.h"
@@ -64,12 +66,16 @@ DCinemaLayout::DCinemaLayout(TextView cueText, const MIVOSettings& settings, Fon
 
   VAlign = kVAligns[position.Vertical];
   HAlign = kHAligns[position.Horizontal];
-  FirstVPosition = position.Vertical == kTop      ? margin
-                   : position.Vertical == kMiddle ? -blockHeight / 2
-                                                  : margin + blockHeight - height;
+  const std::int64_t first = position.Vertical == kTop      ? margin
+                             : position.Vertical == kMiddle ? -blockHeight / 2
+                                                            : margin + blockHeight - height;
   const std::int64_t step = position.Vertical == kTop ? height : -height;
+  // Lines beyond the edge of the screen are kept at it.
+  constexpr std::int64_t kEdge = 100;
+  FirstVPosition = std::clamp(first, -kEdge, kEdge);
   for (const StyledLine& runs : lines) {
-    Lines.push_back({FirstVPosition + std::ssize(Lines) * step, JoinRuns(runs, fontTags)});
+    const std::int64_t vPosition = first + std::ssize(Lines) * step;
+    Lines.push_back({std::clamp(vPosition, -kEdge, kEdge), JoinRuns(runs, fontTags)});
   }
 }
 

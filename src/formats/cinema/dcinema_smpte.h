@@ -9,7 +9,6 @@ struct DCinemaEdition {
   TextView Name;
   const char* Namespace;
   const char* OtherNamespace;  ///< a file that names it is left to the other edition
-  bool WholeNumberEditRate;    ///< the writer takes an edit rate only when it is all digits
   bool SearchesAnywhere;       ///< header elements count at any depth, and any node marks a reel
 };
 
@@ -36,13 +35,12 @@ class DCinemaSmpte : public SubtitleFormat {
 class DCinemaSmpte2007 : public DCinemaSmpte {
  public:
   DCinemaSmpte2007()
-      : DCinemaSmpte({u"D-Cine SMPTE 2007", kNamespace2007, kNamespace2010, false, false}) {}
+      : DCinemaSmpte({u"D-Cine SMPTE 2007", kNamespace2007, kNamespace2010, false}) {}
 };
 
 class DCinemaSmpte2010 : public DCinemaSmpte {
  public:
-  DCinemaSmpte2010()
-      : DCinemaSmpte({u"D-Cine SMPTE 2010", kNamespace2010, kNamespace2007, true, true}) {}
+  DCinemaSmpte2010() : DCinemaSmpte({u"D-Cine SMPTE 2010", kNamespace2010, kNamespace2007, true}) {}
 };
 
 }  // namespace mivo

@@ -41,7 +41,7 @@ void ReadFields(const XmlElement* reel, const DCinemaEdition& edition, MIVOSetti
   }
   const bool bareRate = settings.DCinemaEditRate == u"24" || settings.DCinemaEditRate == u"25";
   if (bareRate && find("TimeCodeRate") != nullptr) {
-    AdoptFrameRate(ReadEditRate(settings.DCinemaEditRate));
+    AdoptFrameRate(ReadEditRate(settings.DCinemaEditRate)->PerSecond());
   }
 }
 

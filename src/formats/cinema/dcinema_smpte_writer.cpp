@@ -16,39 +16,23 @@ namespace {
 using namespace Utility;
 using namespace XmlUtil;
 
-constexpr TextView kZeroTime = u"00:00:00:00";
-
-bool IsEditRateSet(TextView text, const DCinemaEdition& edition) {
-  const auto isWhole = [](char16_t unit) { return IsDigit(unit) || IsBlank(unit); };
-  if (edition.WholeNumberEditRate && !std::ranges::all_of(text, isWhole)) return false;
-  return IsUsableFrameRate(ReadEditRate(text));
+// The schemas want the edit rate as two whole numbers and the time-code rate as one, so a rate in
+// another form is written in theirs. A rate that is not given follows from the other.
+void CompleteRates(MIVOSettings& settings) {
+  std::optional<EditRate> editRate = ReadEditRate(settings.DCinemaEditRate);
+  if (!editRate) editRate = ReadEditRate(settings.DCinemaTimeCodeRate);
+  const EditRate rate = editRate.value_or(EditRate{settings.FrameRate == 24 ? 24 : 25, 1});
+  settings.DCinemaEditRate = rate.ToText();
+  const double timeCodeRate = wideToDouble(settings.DCinemaTimeCodeRate);
+  // ST 428-7 has the time-code rate as the whole number nearest to the edit rate.
+  const double wholeRate =
+      std::round(IsUsableFrameRate(timeCodeRate) ? timeCodeRate : rate.PerSecond());
+  settings.DCinemaTimeCodeRate = doubleToWStr(std::max(wholeRate, 1.0), 0);
 }
 
-// An edit rate is a ratio of whole numbers.
-WideString EditRateText(double rate) {
-  return rate == std::trunc(rate) ? doubleToWStr(rate, 0) + u" 1"
-                                  : doubleToWStr(rate * 1000, 0) + u" 1000";
-}
-
-// A rate that is not set follows from the other.
-void CompleteRates(MIVOSettings& settings, const DCinemaEdition& edition) {
-  const bool hasEditRate = IsEditRateSet(settings.DCinemaEditRate, edition);
-  if (!IsUsableFrameRate(wideToDouble(settings.DCinemaTimeCodeRate))) {
-    const double rate = hasEditRate                ? ReadEditRate(settings.DCinemaEditRate)
-                        : settings.FrameRate == 24 ? 24
-                                                   : 25;
-    // ST 428-7 has the time-code rate as the whole number nearest to the edit rate.
-    settings.DCinemaTimeCodeRate = doubleToWStr(std::max(std::round(rate), 1.0), 0);
-  }
-  if (!hasEditRate) {
-    settings.DCinemaEditRate = EditRateText(wideToDouble(settings.DCinemaTimeCodeRate));
-  }
-}
-
-void CompleteHeader(MIVOSettings& settings, const DCinemaEdition& edition) {
+void CompleteHeader(MIVOSettings& settings) {
   CompleteDCinemaHeader(settings, DCinemaFlavor::Smpte);
-  if (settings.DCinemaStartTime.empty()) settings.DCinemaStartTime = kZeroTime;
-  CompleteRates(settings, edition);
+  CompleteRates(settings);
 }
 
 // Gives the Font element that the cues go into.
@@ -126,7 +110,7 @@ void AppendLines(XmlElement* spot, const Paragraph& cue, const MIVOSettings& set
 
 WideString DCinemaSmpte::Write(const Subtitle& subtitle, TextView title) {
   MIVOSettings& settings = DCinemaSettingsForWriting(title);
-  CompleteHeader(settings, edition_);
+  CompleteHeader(settings);
   const double rate = SmpteEditUnitRate(settings);
   const WideString fadeUp = FormatFrameTimeCode(DCinemaFadeTime(settings.DCinemaFadeUpTime), rate);
   const WideString fadeDown =

@@ -29,7 +29,7 @@ class FinalCutProXXml : public Fcpxml {
 };
 
 /// Each cue is a chapter marker on one clip. A project without markers is read as one cue for each
-/// of its clips.
+/// of its clips and titles that shows words, at its place on the timeline.
 class FinalCutProXCM : public Fcpxml {
  public:
   /// What parts the lines of a marker's value.

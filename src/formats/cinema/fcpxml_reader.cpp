@@ -54,6 +54,30 @@ std::optional<WideString> ReadClipTitle(const XmlElement* title) {
   return text;
 }
 
+// The words of the titles in a clip or a title, when they show any. A marker's value is a note to
+// the editor, which no screen shows.
+std::optional<WideString> ReadShownText(const XmlElement* source) {
+  std::optional<WideString> text = ReadGapTitle(source);
+  if (!text || text->empty()) return std::nullopt;
+  return text;
+}
+
+// The clips and titles that are not within another.
+Elements OutermostClipsAndTitles(const XmlElement* root) {
+  Elements found;
+  const auto collect = [&found](const auto& self, const XmlElement* parent) -> void {
+    for (const XmlElement* child : ChildElements(parent)) {
+      if (IsNamed(child, "clip") || IsNamed(child, "title")) {
+        found.push_back(child);
+      } else {
+        self(self, child);
+      }
+    }
+  };
+  if (root != nullptr) collect(collect, root);
+  return found;
+}
+
 std::optional<WideString> ReadMarker(const XmlElement* marker) {
   return ReplaceAllCopy(AttributeText(marker, "value"), FinalCutProXCM::kLineSeparator, CrLf);
 }
@@ -113,9 +137,11 @@ bool FinalCutProXCM::Detect(const InputFile& input) {
 
 void FinalCutProXCM::Parse(Subtitle& subtitle, const InputFile& input) {
   const XmlElement* root = LaidOutRoot(input);
-  Elements sources = FindAllByPath(root, "fcpxml/project/sequence/spine/clip/chapter-marker");
-  if (sources.empty()) sources = FindDescendantElements(root, "clip");
-  ParseErrorCount = ReadCues(subtitle, sources, "start", ReadMarker);
+  const Elements markers = FindAllByPath(root, "fcpxml/project/sequence/spine/clip/chapter-marker");
+  // A clip or a title stands on the timeline at its offset, whatever part of its source it shows.
+  ParseErrorCount = markers.empty()
+                        ? ReadCues(subtitle, OutermostClipsAndTitles(root), "offset", ReadShownText)
+                        : ReadCues(subtitle, markers, "start", ReadMarker);
 }
 
 }  // namespace mivo

@@ -39,7 +39,8 @@ struct Layout {
 constexpr Layout kGapLayout = {
     "1.2", R"(<gap offset="0s" name="Espace" duration="645900/2500s" start="0s"/>)", "gap"};
 constexpr Layout kClipLayout = {"1.1", "", "spine"};
-constexpr Layout kMarkerLayout = {"1.1", R"(
+// Chapter markers came with version 1.2.
+constexpr Layout kMarkerLayout = {"1.2", R"(
 <clip offset="0s" name="Untitled" duration="147005859/24000s" tcFormat="NDF">
   <video offset="0s" ref="r6" duration="147005859/24000s">
     <audio lane="-1" offset="0s" ref="r6" duration="147005000/24000s" role="dialog"/>

@@ -38,25 +38,35 @@ TEST(DCinemaInterop, WritesSpansAsFontElements) {
   const std::string red = R"(<Font Color="FFFF0000" Effect="border">)";
   const std::pair<WideString, std::string> cases[] = {
       {u"a \t<i>b</i>   c  d", "a " + italic + "b</Font> c  d"},
-      {u"Hi <i>there", "Hi " + italic + "there</Font> "},
+      {u"Hi <i>there", "Hi " + italic + "there</Font>"},
       {u"un<i>believ</i><font color=\"#ff0000\">ab</font>le",
        "un" + italic + "believ</Font>" + red + "ab</Font>le"},
       {u"<font color=#ff0000>a<i>b</i></font>",
-       ' ' + red + R"(a</Font><Font Italic="yes" Effect="border" Color="FFFF0000">b</Font> )"},
+       red + R"(a</Font><Font Italic="yes" Effect="border" Color="FFFF0000">b</Font>)"},
       {u"<i><font color='red'>a</font>b</i>",
-       R"( <Font Color="FFFF0000" Italic="yes" Effect="border">a</Font>)" + italic + "b</Font> "},
+       R"(<Font Color="FFFF0000" Italic="yes" Effect="border">a</Font>)" + italic + "b</Font>"},
       {u"<font color=#f00>a</font> <font color=#80FF0000>b</font> <font color=olive>c</font>",
-       ' ' + red + R"(a</Font> <Font Color="80FF0000" Effect="border">b</Font> )" +
-           R"(<Font Effect="border">c</Font> )"},
+       red + R"(a</Font> <Font Color="80FF0000" Effect="border">b</Font> )" +
+           R"(<Font Effect="border">c</Font>)"},
       {u"<font color=#00ff00></font><b>x</b>", "x"}};
   for (const auto& [text, line] : cases) {
     EXPECT_TRUE(Holds(Write<DCSubtitle>(Cues{{0, 1, text}}), "horizontal\">" + line + "</Text>"));
   }
 }
 
-TEST(DCinemaInterop, DoesNotRepeatAnEndlessEffect) {
-  CurrentSettings().DCinemaEffect.assign(1000, u'x');
-  EXPECT_TRUE(Holds(Write<DCSubtitle>(Cues{{0, 1, u"<i>a</i>"}}), R"(<Font Italic="yes">a)"));
+// Every span repeats the effect, so an endless one from a host would make the output quadratic.
+TEST(DCinemaInterop, WritesEffectsInTheSchemasSpelling) {
+  const std::pair<WideString, std::string> cases[] = {{u"Border", "border"},
+                                                      {u"SHADOW", "shadow"},
+                                                      {u" None ", "none"},
+                                                      {u"glow", "border"},
+                                                      {WideString(1000, u'x'), "border"}};
+  for (const auto& [effect, written] : cases) {
+    CurrentSettings().DCinemaEffect = effect;
+    const std::string file = Write<DCSubtitle>(Cues{{0, 1, u"<i>a</i>"}});
+    EXPECT_TRUE(Holds(file, "Effect=\"" + written + "\" EffectColor"));
+    EXPECT_TRUE(Holds(file, "<Font Italic=\"yes\" Effect=\"" + written + "\">a<"));
+  }
 }
 
 TEST(DCinemaInterop, ReadsTicksAndDecimalSeconds) {
@@ -68,6 +78,21 @@ TEST(DCinemaInterop, ReadsTicksAndDecimalSeconds) {
                                "' TimeOut='0:0:0:0'/></DCSubtitle>"),
               (Cues{{ms, 0, u""}}));
   }
+}
+
+TEST(DCinemaInterop, ReadsOnlyTheWordsThatTheScreenShows) {
+  const auto spot = [](const std::string& time, const std::string& content) {
+    return "<Subtitle SpotNumber='1' TimeIn='" + time + "' TimeOut='00:00:09:000'>" + content +
+           "</Subtitle>";
+  };
+  EXPECT_EQ(
+      Read<DCSubtitle>("<DCSubtitle Version='1.0'><Font>" +
+                       spot("00:00:01:000", "<Image VAlign='top' VPosition='80'>a.png</Image>") +
+                       spot("00:00:02:000",
+                            "<Text VPosition='10'><Ruby><Rb>Base</Rb><Rt Size='0.5em'>Annotate</Rt>"
+                            "</Ruby>Hello world</Text><Image>b.png</Image>") +
+                       "</Font></DCSubtitle>"),
+      (Cues{{2000, 9000, u"Base(Annotate)Hello world"}}));
 }
 
 TEST(DCinemaInterop, ReadingReplacesTheSettingsWithTheHeader) {

@@ -47,9 +47,13 @@ TEST(DCinemaSmpte, CountsFramesAtTheRateThatItDeclares) {
                         {u"25 1", u"", "25 1", "25", "24"},
                         {u"30000 1001", u"-1", "30000 1001", "30", "29"},
                         {u"25 0", u"48", "48 1", "48", "47"},
-                        {u"x y", u"29.97", "29970 1000", "29.97", "29"},
+                        {u"x y", u"29.97", "30000 1001", "30", "29"},
+                        {u"24/1", u"", "24 1", "24", "23"},
+                        {u"23.976", u"", "24000 1001", "24", "23"},
+                        {u"12.5", u"", "25 2", "13", "12"},
+                        {u"fast", u"", "24 1", "24", "23"},
                         {u"48 1", u"24", "48 1", "24", "23"},
-                        {u"29.97 1", u"", "29.97 1", "30", "29"}};
+                        {u"29.97 1", u"", "30000 1001", "30", "29"}};
   const auto configure = [](const Case& row) {
     CurrentSettings() = {.FrameRate = 24,
                          .DCinemaEditRate = row.EditRate,
@@ -63,7 +67,7 @@ TEST(DCinemaSmpte, CountsFramesAtTheRateThatItDeclares) {
                                 row.WrittenTimeCodeRate + '<'));
     EXPECT_TRUE(Holds(file, "TimeOut=\"00:00:00:" + row.LastFrame));
   }
-  configure({u"29.97 1", u"", "", "", ""});
+  configure({u"24", u"", "", "", ""});
   EXPECT_TRUE(Holds(Write<DCinemaSmpte2010>(Cues{}), "<dcst:EditRate>24 1<"));
 }
 
@@ -136,13 +140,37 @@ TEST(DCinemaSmpte, ReadsAllOfALineWithoutTheLayout) {
        u"<i>Hello</i> world"},
       {"<Font Italic='yes'><Text Vposition='14'>a</Text><Text Vposition='8'>b</Text></Font>",
        u"<i>a</i>\r\n<i>b</i>"},
-      {"<Image>a.png</Image>", u"a.png"},
       {"<Text Valign='Top'>a</Text><Text Halign='left'>b</Text><Text Valign='top'>c</Text>",
        u"{\\an1}a b c"},
       {"<Text Valign='center' Halign='right'>a</Text>", u"{\\an6}a"}};
   for (const auto& [content, text] : cases) {
     EXPECT_EQ(Read<DCinemaSmpte2007>(Reel(Spot(content))), (Cues{{1500, 3600208, text}}));
   }
+}
+
+// ST 428-7 places images, depths and ruby beside or within the text of a subtitle.
+TEST(DCinemaSmpte, ReadsOnlyTheWordsThatTheScreenShows) {
+  const std::pair<std::string, WideString> cases[] = {
+      {"<Image>urn:uuid:0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0</Image><Text>A</Text>", u"A"},
+      {"<Text>Hello<LoadVariableZ ID='z'>-2.0:120 0.0:120</LoadVariableZ> world</Text>",
+       u"Hello world"},
+      {"<LoadVariableZ>-2.0:120</LoadVariableZ><Text>A</Text><Later>B</Later>", u"A"},
+      {"<Text><Ruby><Rb>Base</Rb><Rt Position='before'>Annotate</Rt></Ruby>Hello world</Text>",
+       u"Base(Annotate)Hello world"},
+      {"<Text><Font Italic='yes'>a<Ruby><Rb>B</Rb><Rt/></Ruby><Unknown>x</Unknown></Font></Text>",
+       u"<i>aB</i>"},
+      {"<Text>\u5e73\u6210<HGroup>21</HGroup>\u5e74<Rotate Direction='left'>!</Rotate></Text>",
+       u"\u5e73\u621021\u5e74!"},
+      {"<Font Italic='yes'><Font><Text>a</Text></Font></Font>", u"<i>a</i>"}};
+  for (const auto& [content, text] : cases) {
+    EXPECT_EQ(Read<DCinemaSmpte2010>(Reel(Spot(content))), (Cues{{1500, 3600208, text}}))
+        << content;
+  }
+  // A subtitle that is only an image is no cue.
+  EXPECT_EQ(Read<DCinemaSmpte2007>(Reel(
+                Spot("<Image Valign='top' Vposition='80'>a.png</Image>") + "<Font Italic='yes'>" +
+                Spot("<Font><Image>b</Image></Font>") + "</Font>" + Spot("<Text>A</Text>"))),
+            (Cues{{1500, 3600208, u"A"}}));
 }
 
 TEST(DCinemaSmpte, ReadsCuesInAndBesideAnItalicFont) {

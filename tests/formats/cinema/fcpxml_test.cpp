@@ -42,14 +42,16 @@ TEST(Fcpxml, ReadsRationalTimes) {
                                                   {"5ss", 5000},          {"", 0},
                                                   {"1/2/3s", 0},          {"1/16s", 62.5}};
   for (const auto& [time, ms] : cases) {
-    EXPECT_EQ(Read<FinalCutProXCM>(Project("<clip duration='1s' start='" + time + "'/>")),
-              (Cues{{ms, ms + 1000, u""}}));
+    EXPECT_EQ(Read<FinalCutProXCM>(Project("<clip><chapter-marker duration='1s' start='" + time +
+                                           "' value='A'/></clip>")),
+              (Cues{{ms, ms + 1000, u"A"}}));
   }
 }
 
 TEST(Fcpxml, SkipsACueWithAZeroDenominator) {
-  const auto [cues, errors] =
-      CuesAndErrors<FinalCutProXCM>(Project("<clip start='1/0s'/><clip duration='0/0s'/><clip/>"));
+  const auto [cues, errors] = CuesAndErrors<FinalCutProXCM>(
+      Project("<clip><chapter-marker start='1/0s'/><chapter-marker duration='0/0s'/>"
+              "<chapter-marker/></clip>"));
   EXPECT_EQ(cues.size(), 1);
   EXPECT_EQ(errors, 2);
 }
@@ -59,7 +61,40 @@ TEST(Fcpxml, ReadsTheMarkersOfTheFirstClipOrElseTheClips) {
       Read<FinalCutProXCM>(Project("<clip><chapter-marker start='1s' value='A\u2028B'/></clip>"
                                    "<clip><chapter-marker value='C'/></clip>")),
       (Cues{{1000, 1000, u"A\r\nB"}}));
-  EXPECT_EQ(Read<FinalCutProXCM>(Write<FinalCutProXCM>(Cues{})), (Cues{{0, 6125244.125, u""}}));
+  EXPECT_FALSE(Load<FinalCutProXCM>(Write<FinalCutProXCM>(Cues{})));
+}
+
+// A clip shows the part of its source from its start, at its offset on the timeline.
+TEST(Fcpxml, ReadsTheClipsAndTitlesThatShowWordsWhereTheyStand) {
+  EXPECT_EQ(
+      Read<FinalCutProXCM>(Project(
+          "<clip offset='0s' start='3571/1000s' duration='2s'><video ref='r2'/>"
+          "<title offset='3571/1000s' duration='2s'><text><text-style>A</text-style></text></title>"
+          "<marker start='4s' duration='1/24s' value='To do'/></clip>"
+          "<clip offset='2s' start='10s' duration='1s'><marker value='Note'/></clip>"
+          "<title offset='3s' duration='1s'><text>\n  <text-style>B</text-style>\n</text></title>"
+          "<title offset='4s'><text/></title>"
+          "<clip offset='5s' duration='1s'><clip><title><text>C</text></title></clip></clip>")),
+      (Cues{{0, 2000, u"A"}, {3000, 4000, u"B"}, {5000, 6000, u"C"}}));
+}
+
+// Version 1.1 of the document type has no chapter markers.
+TEST(Fcpxml, StatesAVersionThatHasEveryElementItWrites) {
+  const std::pair<const char*, int> introduced[] = {{"<chapter-marker ", 2}};
+  const auto minorVersion = [](const std::string& file) {
+    const std::size_t at = file.find("<fcpxml version=\"1.");
+    return at == std::string::npos ? -1 : std::stoi(file.substr(at + 19));
+  };
+  for (const std::string& file : {Write<FinalCutProXCM>(kCue), Write<FinalCutProXmlGap>(kCue),
+                                  Write<FinalCutProXXml>(kCue)}) {
+    EXPECT_GE(minorVersion(file), 1) << file;
+    for (const auto& [tag, minor] : introduced) {
+      if (file.find(tag) != std::string::npos) {
+        EXPECT_GE(minorVersion(file), minor) << tag;
+      }
+    }
+  }
+  EXPECT_EQ(minorVersion(Write<FinalCutProXCM>(kCue)), 2);
 }
 
 TEST(Fcpxml, ReadsTheTitlesOfEveryGap) {
