@@ -15,9 +15,9 @@ namespace {
 using namespace Utility;
 using Justification = EbuTtiBlock::Justification;
 
-constexpr std::size_t kMaxFileSize = 1'023'999;
 constexpr std::size_t kMaxCues = 0x10000;   // SN has two bytes
 constexpr std::size_t kMaxBlocks = 99'999;  // TNB has five digits
+constexpr std::size_t kMaxFileSize = EbuGsiBlock::kSize + kMaxBlocks * EbuTtiBlock::kSize;
 
 PositionTag PositionOf(const EbuTtiBlock& block, int rows) {
   using enum PositionTag::Row;

@@ -71,8 +71,8 @@ TEST(Ebu, IsKnownBySizeDiskFormatAndCodePageOrName) {
   EXPECT_EQ(Read<Ebu>(file), (Cues{{1000, 2000, u"A"}}));
   EXPECT_EQ(Read<Ebu>(file + std::string(127, 'x')).size(), 1U);
   EXPECT_FALSE(Load<Ebu>(file.substr(0, 1151)));
-  EXPECT_TRUE(Load<Ebu>(Padded(file, 1'023'999)));
-  EXPECT_FALSE(Load<Ebu>(Padded(file, 1'024'000)));
+  EXPECT_TRUE(Load<Ebu>(Padded(file, 1024 + 99'999 * 128)));
+  EXPECT_FALSE(Load<Ebu>(Padded(file, 1024 + 99'999 * 128 + 1)));
   EXPECT_FALSE(Load<Ebu>(File({"STL26.01"}, {{"A"}}), u"a.stl"));
   EXPECT_FALSE(Load<Ebu>(File({.Cpn = "A50"}, {{"A"}}), u"a.txt"));
   EXPECT_TRUE(Load<Ebu>(File({.Cpn = "A50"}, {{"A"}}), u"A.STL"));
@@ -215,6 +215,15 @@ TEST(Ebu, ContinuesLongTextInExtensionBlocks) {
                                          {.Text = std::string(112, 'w'), .Vp = 22, .Sn = 1}})
                                    .substr(1024));
   EXPECT_EQ(Read<Ebu>(file).at(0).Text, text);
+}
+
+TEST(Ebu, ReadsTheLargestFileThatItWrites) {
+  Cues cues(415, {0, 1000, WideString(241 * 112, u'x')});
+  cues.back().Text.resize(225 * 112);
+  const std::string file = Write<Ebu>(cues);
+  ASSERT_EQ(file.size(), 1024 + 99'999 * 128);
+  EXPECT_EQ(Read<Ebu>(file), cues);
+  EXPECT_FALSE(Load<Ebu>(file + "x"));
 }
 
 TEST(Ebu, WritesNothingThatItCannotNumber) {
