@@ -212,8 +212,10 @@ class OpenStyles {
 std::string EncodeTextField(WideString text, const EbuCharacterTable& table, bool teletext,
                             Color color) {
   DefuseControlUnits(text);
-  if (ContainsChar(text, u'<')) ReplaceEach(text, kStyleCodes);
-  KeepStylesInRows(text);
+  if (ContainsChar(text, u'<')) {  // the only source of style codes, once the text is defused
+    ReplaceEach(text, kStyleCodes);
+    KeepStylesInRows(text);
+  }
   if (teletext) {
     text = BoxTeletextRows(text, color);
   } else {
@@ -240,7 +242,10 @@ WideString DecodeTextField(std::string_view bytes, const EbuCharacterTable& tabl
       blanks.Follow(text, end);
       continue;
     }
-    if (IsSpacingAttribute(byte)) {
+    if (!IsControlCode(byte)) {
+      text += byte;
+      blanks.Follow(text, end);
+    } else if (IsSpacingAttribute(byte)) {
       blanks.Hold(text);
     } else if (byte == kNewRow[0]) {
       blanks.EndRow();
@@ -248,9 +253,6 @@ WideString DecodeTextField(std::string_view bytes, const EbuCharacterTable& tabl
       text += CrLf;
     } else if (StyleSwitchedBy(byte)) {
       styles.Switch(byte, text);
-    } else if (!IsControlCode(byte)) {
-      text += byte;
-      blanks.Follow(text, end);
     }
     ++at;
   }
