@@ -16,8 +16,8 @@ constexpr Code Pair(std::uint8_t accent, char16_t letter) {
   return static_cast<Code>(accent << 8 | letter);
 }
 
-// Code table 00 from 0xA0 on, as ISO 6937 has it. 0xC1 to 0xCF are accents, which stand before
-// their letter.
+// Code table 00 from 0xA0 on, as ISO 6937 has it, with U+FFFD where it has no character. 0xC1 to
+// 0xCF are accents, which stand before their letter.
 constexpr TextView kLatinFromA0 =
     u"\u00A0¡¢£$¥#§¤‘“«←↑→↓"
     u"°±²³×µ¶·÷’”»¼½¾¿"
@@ -41,8 +41,8 @@ struct Accent {
   }
 };
 
-// Every letter of ASCII that Unicode composes with one of the accents. 0xC9 and 0xCC are accents
-// of older editions with no letters.
+// Every letter of ASCII that Unicode composes with one of the accents. 0xC9 and 0xCC, accents of
+// older editions, are dropped.
 constexpr Accent kAccents[] = {
     {0xC1, u'\u0300', u'`', u"AEINOUWYaeinouwy", u"ÀÈÌǸÒÙẀỲàèìǹòùẁỳ"},
     {0xC2, u'\u0301', u'´', u"ACEGIKLMNOPRSUWYZacegiklmnoprsuwyz",
