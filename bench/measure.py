@@ -105,6 +105,6 @@ def writable_formats():
     return [name for name in names if name not in ("CapMaker Plus", "Cheetah Caption")]
 
 
-def longest_film(format):
-    """Detection refuses an EBU STL file of 10,000 cues as too large."""
-    return 5_000 if format == "EBU STL" else int(os.environ.get("CUES", 10_000))
+def film_length():
+    """The cues of a measured film."""
+    return int(os.environ.get("CUES", 10_000))

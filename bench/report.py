@@ -5,7 +5,7 @@ from typing import NamedTuple
 
 import measure
 import shapes
-from measure import call_cost, convert, film, in_parallel, longest_film, net_cost
+from measure import call_cost, convert, film, film_length, in_parallel, net_cost
 
 MEGABYTE = 1_000_000
 MOST_GROWTH = 12  # for ten times the input
@@ -40,12 +40,12 @@ def format_table(names):
         cues, (source, target) = job
         return net_cost(film(cues, source), source, target) // (cues - 1)
 
-    jobs = [(longest_film(name), pair) for name in names for pair in directions(name)]
+    jobs = [(film_length(), pair) for name in names for pair in directions(name)]
     costs = dict(zip(jobs, in_parallel(cost_a_cue, jobs)))
     columns = f"{'instr./cue':>12} {'budget':>10}{'MB/s':>7}{'peak MB':>9}"
     print(f"{'':22}{'from SubRip':>39}{'to SubRip':>39}\n{'format':22}{columns}{columns}")
     for name in names:
-        cues = longest_film(name)
+        cues = film_length()
         budgets = next(budgets for starts, budgets in BUDGETS if name.startswith(starts))
         row = f"{name:22}"
         for (source, target), budget in zip(directions(name), budgets):
@@ -79,7 +79,7 @@ def frame_table():
 
 def growth_table(names):
     def growth(name):
-        few, many = longest_film(name) // 10, longest_film(name)
+        few, many = film_length() // 10, film_length()
         return [net_cost(film(many, source), source, target) / net_cost(film(few, source), source, target)
                 for source, target in directions(name)]
 
@@ -96,7 +96,7 @@ class Hostility(NamedTuple):
 
 def hostility(small, large, source_format, target):
     bytes_a_cue = film(1000, source_format).stat().st_size // 1000
-    ordinary = film(min(MEGABYTE // bytes_a_cue, longest_film(source_format)), source_format)
+    ordinary = film(min(MEGABYTE // bytes_a_cue, film_length()), source_format)
     ordinary_a_byte = call_cost(ordinary, target) / ordinary.stat().st_size
     cost = call_cost(large, target)
     return Hostility(cost / call_cost(small, target),

@@ -215,12 +215,15 @@ TEST(TextFormats, KeepWhatLooksLikeMarkupThroughTheRoundTrip) {
   }
 }
 
-// Both broadcast formats carry these characters by their own codes.
+// Both broadcast formats carry these characters by their own codes. Where SCC has the em dash,
+// the Latin table of EBU STL has the horizontal bar.
 TEST(BroadcastRoundTrip, KeepsTypographicPunctuation) {
-  const Cues cues = {{1001, 3200, u"It’s “fine” — ‘so’ ©"},
-                     {4050, 6999, u"«¿Sí?» ¡Ya! ♪\r\n¥5 ®™"}};
-  for (const TextView name : {u"DVD_SCC", u"DVD_SCCDF", u"EBU STL"}) {
+  const std::pair<TextView, TextView> formats[] = {
+      {u"DVD_SCC", u"—"}, {u"DVD_SCCDF", u"—"}, {u"EBU STL", u"―"}};
+  for (const auto& [name, dash] : formats) {
     SCOPED_TRACE(wideToString(name));
+    const Cues cues = {{1001, 3200, Utility::Concat(u"It’s “fine” ", dash, u" ‘so’ ©")},
+                       {4050, 6999, u"«¿Sí?» ¡Ya! ♪\r\n¥5 ®™"}};
     ExpectToSurvive(cues, {*std::ranges::find(kFormatLimits, name, &FormatLimits::Name)}, 25);
   }
 }

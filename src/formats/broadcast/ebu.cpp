@@ -15,10 +15,9 @@ namespace {
 using namespace Utility;
 using Justification = EbuTtiBlock::Justification;
 
-constexpr std::size_t kMaxFileSize = 1'023'999;
-constexpr std::size_t kMaxCues = 0x10000;           // SN has two bytes
-constexpr std::size_t kMaxBlocks = 99'999;          // TNB has five digits
-constexpr std::uint8_t kMaxExtensionBlocks = 0xF0;  // the numbers from here on are reserved
+constexpr std::size_t kMaxCues = 0x10000;   // SN has two bytes
+constexpr std::size_t kMaxBlocks = 99'999;  // TNB has five digits
+constexpr std::size_t kMaxFileSize = EbuGsiBlock::kSize + kMaxBlocks * EbuTtiBlock::kSize;
 
 PositionTag PositionOf(const EbuTtiBlock& block, int rows) {
   using enum PositionTag::Row;
@@ -52,14 +51,16 @@ struct JoinedBlocks {
   std::string Text;
 };
 
+// A cue's blocks have its number, and the last of them says so. A cue whose last block is missing
+// ends where another number begins.
 std::vector<JoinedBlocks> ReadTtiBlocks(ByteView file, int frameRate) {
   std::vector<JoinedBlocks> cues;
   bool continues = false;
   for (std::size_t at = EbuGsiBlock::kSize; file.Has(at, EbuTtiBlock::kSize);
        at += EbuTtiBlock::kSize) {
     const EbuTtiBlock block = ReadTtiBlock(file.Sub(at), frameRate);
-    if (block.EBN == EbuTtiBlock::kUserData) continue;
-    if (!continues) cues.push_back({block, {}});
+    if (!block.IsCueText()) continue;
+    if (!continues || block.SN != cues.back().First.SN) cues.push_back({block, {}});
     cues.back().Text += block.Text;
     continues = block.EBN != EbuTtiBlock::kLastBlock;
   }
@@ -103,7 +104,7 @@ void DescribeFile(EbuGsiBlock& gsi, const std::vector<Paragraph>& cues, std::siz
 bool AppendBlocks(WideString& file, EbuTtiBlock block, std::string_view text,
                   const EbuCharacterTable& table, int frameRate) {
   for (block.EBN = 0; text.size() > EbuTtiBlock::kTextSize; ++block.EBN) {
-    if (block.EBN == kMaxExtensionBlocks) return false;
+    if (block.EBN == EbuTtiBlock::kFirstReserved) return false;
     block.Text = text.substr(0, EbuTtiBlock::kTextSize);
     if (table.IsDiacritic(block.Text.back())) block.Text.remove_suffix(1);
     EncodeTtiBlock(file, block, frameRate);

@@ -9,7 +9,8 @@
 
 namespace mivo {
 
-/// The characters beyond ASCII of an EBU STL file. Making one is slow; keep it for the whole file.
+/// The characters beyond ASCII of an EBU STL file. Making one for a script other than Latin is
+/// slow; keep it for the whole file.
 class EbuCharacterTable {
  public:
   /// The first byte that is neither ASCII nor a control code.
@@ -19,24 +20,25 @@ class EbuCharacterTable {
   /// and Latin (ISO 6937) for any other.
   explicit EbuCharacterTable(TextView characterCodeTable);
 
-  /// Appends the character's byte, or its diacritic and its letter; "?" when it has no code.
-  void Encode(char16_t character, std::string& bytes) const;
+  /// Appends the bytes of the text. A unit below `kFirstCode` is the byte of the same value. In
+  /// Latin, a letter with an accent, precomposed or followed by its combining mark, is the accent
+  /// and the letter. A character that the table lacks is "?".
+  void Encode(TextView text, std::string& bytes) const;
 
-  /// Appends the character that the bytes begin with, and gives how many of them it took. A
-  /// diacritic that does not go with the next byte is dropped; a byte without meaning is U+FFFD.
+  /// Appends the character that the bytes begin with, from `kFirstCode` on, and gives how many of
+  /// them it took. In Latin, an accent before a letter gives the accented letter, precomposed where
+  /// Unicode has it and else the letter and its combining mark; before a blank it gives the accent
+  /// on its own; before anything else it is dropped. A byte without meaning is U+FFFD.
   std::size_t Decode(ByteView bytes, WideString& text) const;
 
   /// Whether the byte is an accent for the letter after it.
   bool IsDiacritic(std::uint8_t byte) const { return latin_ && byte > 0xC0 && byte <= 0xCF; }
 
  private:
-  using Code = std::uint16_t;  // one byte, or two with the first on top
-
-  void Add(Code code, char16_t character);
-
   bool latin_ = true;
-  std::unordered_map<Code, char16_t> characters_;
-  std::unordered_map<char16_t, Code> codes_;
+  // The other scripts, taken from the system's character sets.
+  std::unordered_map<std::uint8_t, char16_t> characters_;
+  std::unordered_map<char16_t, std::uint8_t> codes_;
 };
 
 }  // namespace mivo

@@ -103,12 +103,40 @@ void DefuseControlUnits(WideString& text) {
   }
 }
 
-// A style lasts to the end of its row, so italics around the whole text open anew on each.
-void ReopenItalics(WideString& text) {
-  if (text.starts_with(kItalicOn) && text.ends_with(kItalicOff) &&
-      CountSubstring(text, kItalicOn) == 1) {
-    ReplaceAllInPlace(text, CrLf, u"\r\n<i>");
+struct StyleCodes {
+  char16_t On;
+  char16_t Off;
+};
+
+constexpr StyleCodes kRowStyles[] = {{0x80, 0x81}, {0x82, 0x83}};  // italics, underlining
+
+const StyleCodes* StyleSwitchedBy(char16_t code) {
+  const auto* style = std::ranges::find_if(kRowStyles, [code](const StyleCodes& codes) {
+    return code == codes.On || code == codes.Off;
+  });
+  return style == std::end(kRowStyles) ? nullptr : style;
+}
+
+// A style ends with its row, so a row closes what is still open and the next one opens it again.
+void KeepStylesInRows(WideString& text) {
+  if (!std::ranges::any_of(text, StyleSwitchedBy)) return;
+  WideString rows;
+  rows.reserve(text.size() + 2 * std::size(kRowStyles));
+  WideString open;  // the On codes, in the order of opening
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char16_t unit = text[at];
+    if (IsLineBreak(unit) && (at == 0 || !IsLineBreak(text[at - 1]))) {
+      for (std::size_t i = open.size(); i-- > 0;) rows += StyleSwitchedBy(open[i])->Off;
+    }
+    rows += unit;
+    if (IsLineBreak(unit) && (at + 1 == text.size() || !IsLineBreak(text[at + 1]))) rows += open;
+    if (const StyleCodes* style = StyleSwitchedBy(unit)) {
+      const std::size_t opened = open.find(style->On);
+      if (unit == style->Off && opened != kNotFound) open.erase(opened, 1);
+      if (unit == style->On && opened == kNotFound) open += unit;
+    }
   }
+  text = std::move(rows);
 }
 
 // Teletext shows each of its spacing attributes in a cell of its own, as a blank.
@@ -142,18 +170,52 @@ class BlankCells {
 
 TextView MarkupOf(char16_t controlCode) {
   const TextView code(&controlCode, 1);
-  if (code == kNewRow) return CrLf;
   const auto* style = std::ranges::find(kStyleCodes, code, &Replacement::To);
   return style == std::end(kStyleCodes) ? TextView() : style->From;
 }
+
+// The styles that a row of a file has open, which its end closes. A code that changes nothing
+// leaves no mark.
+class OpenStyles {
+ public:
+  void Switch(char16_t code, WideString& text) {
+    const StyleCodes* style = StyleSwitchedBy(code);
+    const std::size_t opened = open_.find(style->On);
+    if (code == style->On && opened == kNotFound) {
+      open_ += code;
+      text += MarkupOf(code);
+    } else if (code == style->Off && opened != kNotFound) {
+      open_.erase(opened, 1);
+      text += MarkupOf(code);
+    }
+  }
+
+  // A style that was opened on nothing is taken back.
+  void EndRow(WideString& text) {
+    for (std::size_t i = open_.size(); i-- > 0;) {
+      const TextView opening = MarkupOf(open_[i]);
+      if (text.ends_with(opening)) {
+        text.resize(text.size() - opening.size());
+      } else {
+        text += MarkupOf(StyleSwitchedBy(open_[i])->Off);
+      }
+    }
+    open_.clear();
+  }
+
+ private:
+  WideString open_;  // the On codes, in the order of opening
+};
 
 }  // namespace
 
 std::string EncodeTextField(WideString text, const EbuCharacterTable& table, bool teletext,
                             Color color) {
   DefuseControlUnits(text);
-  ReopenItalics(text);
-  if (ContainsChar(text, u'<')) ReplaceEach(text, kStyleCodes);
+  if (ContainsChar(text, u'<')) {  // the only source of style codes, once the text is defused
+    ReplaceEach(text, kStyleCodes);
+    KeepStylesInRows(text);
+  }
   if (teletext) {
     text = BoxTeletextRows(text, color);
   } else {
@@ -162,15 +224,7 @@ std::string EncodeTextField(WideString text, const EbuCharacterTable& table, boo
   }
   std::string bytes;
   bytes.reserve(text.size());
-  char16_t previous = 0;
-  for (const char16_t unit : text) {
-    if (unit < EbuCharacterTable::kFirstCode) {
-      bytes += static_cast<char>(unit);
-    } else if (!IsLowSurrogate(unit) || !IsHighSurrogate(previous)) {
-      table.Encode(unit, bytes);
-    }
-    previous = unit;
-  }
+  table.Encode(text, bytes);
   return bytes;
 }
 
@@ -178,6 +232,7 @@ WideString DecodeTextField(std::string_view bytes, const EbuCharacterTable& tabl
   WideString text;
   text.reserve(bytes.size() + kItalicOn.size());
   BlankCells blanks;
+  OpenStyles styles;
   const ByteView field(bytes);
   for (std::size_t at = 0; at < field.size();) {
     const char16_t byte = field[at];
@@ -187,17 +242,21 @@ WideString DecodeTextField(std::string_view bytes, const EbuCharacterTable& tabl
       blanks.Follow(text, end);
       continue;
     }
-    if (IsSpacingAttribute(byte)) {
-      blanks.Hold(text);
-    } else if (IsControlCode(byte)) {
-      if (byte == kNewRow[0]) blanks.EndRow();
-      text += MarkupOf(byte);
-    } else {
+    if (!IsControlCode(byte)) {
       text += byte;
       blanks.Follow(text, end);
+    } else if (IsSpacingAttribute(byte)) {
+      blanks.Hold(text);
+    } else if (byte == kNewRow[0]) {
+      blanks.EndRow();
+      styles.EndRow(text);
+      text += CrLf;
+    } else if (StyleSwitchedBy(byte)) {
+      styles.Switch(byte, text);
     }
     ++at;
   }
+  styles.EndRow(text);
   HalveBlankLines(text);
   TrimRight(text);
   return text;

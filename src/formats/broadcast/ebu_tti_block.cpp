@@ -12,6 +12,7 @@ constexpr std::size_t kTci = 5;
 constexpr std::size_t kTco = 9;
 constexpr std::size_t kVp = 13;
 constexpr std::size_t kJc = 14;
+constexpr std::size_t kCf = 15;
 constexpr std::size_t kText = 16;
 
 constexpr std::uint8_t kFiller = 0x8F;
@@ -30,6 +31,7 @@ EbuTtiBlock ReadTtiBlock(ByteView bytes, int frameRate) {
           .TCO = ReadTime(bytes.Sub(kTco), frameRate),
           .VP = bytes[kVp],
           .JC = EbuTtiBlock::Justification{bytes[kJc]},
+          .CF = bytes[kCf],
           .Text = text.substr(0, text.find(static_cast<char>(kFiller)))};
 }
 
@@ -48,6 +50,7 @@ void EncodeTtiBlock(WideString& file, const EbuTtiBlock& block, int frameRate) {
   putTime(kTco, block.TCO);
   put(kVp, block.VP);
   put(kJc, block.JC);
+  put(kCf, block.CF);
   const ByteView text = ByteView(block.Text).Sub(0, EbuTtiBlock::kTextSize);
   std::fill(std::ranges::copy(text, units.begin() + kText).out, units.end(), kFiller);
   file.append(units.data(), units.size());

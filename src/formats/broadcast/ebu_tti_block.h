@@ -14,9 +14,13 @@ struct EbuTtiBlock {
   static constexpr std::size_t kSize = 128;
   static constexpr std::size_t kTextSize = 112;
 
-  // Any other EBN says that more of the same cue follows.
+  // An EBN below kFirstReserved says that more of the same cue follows. The numbers from there up
+  // to kUserData are reserved.
+  static constexpr std::uint8_t kFirstReserved = 0xF0;
   static constexpr std::uint8_t kUserData = 0xFE;
   static constexpr std::uint8_t kLastBlock = 0xFF;
+
+  static constexpr std::uint8_t kComment = 1;  ///< a CF for text that is not to be shown
 
   enum class Justification : std::uint8_t { Left = 1, Centred, Right };
 
@@ -26,13 +30,17 @@ struct EbuTtiBlock {
   TimeCode TCO;                   ///< time code out
   std::uint8_t VP = 0;            ///< vertical position
   Justification JC = Justification::Centred;
+  std::uint8_t CF = 0;    ///< comment flag
   std::string_view Text;  ///< the bytes of the text field, without the filler after them
+
+  /// Whether the text is part of a cue: neither a comment, nor user data, nor reserved.
+  bool IsCueText() const { return CF != kComment && (EBN < kFirstReserved || EBN == kLastBlock); }
 };
 
 /// The block that the bytes begin with. Its text is a view of them.
 EbuTtiBlock ReadTtiBlock(ByteView bytes, int frameRate);
 
-/// Appends the block's 128 bytes, one a unit. It is in group 0, not cumulative and no comment.
+/// Appends the block's 128 bytes, one a unit. It is in group 0 and not cumulative.
 void EncodeTtiBlock(WideString& file, const EbuTtiBlock& block, int frameRate);
 
 /// The time's fields, with the frame that the time lies in as Fraction. A frame begins at the
