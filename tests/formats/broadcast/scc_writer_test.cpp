@@ -33,7 +33,7 @@ TEST(SccWriter, WritesAPaintOnCaptionAndItsErasure) {
   const Cues cues = {{1000, 3000, u"Hi"}};
   EXPECT_EQ(Write<SccFormat>(cues),
             "Scenarist_SCC V1.0\r\n\r\n"
-            "00:00:00:26\t942c 942c 9429 9429 9476 9476 9723 9723 9120 c8e9\r\n\r\n"
+            "00:00:00:21\t942c 942c 9429 9429 9476 9476 9723 9723 9120 c8e9\r\n\r\n"
             "00:00:03:00\t942c 942c\r\n\r\n");
 
   Subtitle red = MakeSubtitle(cues);
@@ -42,7 +42,7 @@ TEST(SccWriter, WritesAPaintOnCaptionAndItsErasure) {
   CurrentSettings().FrameRate = 25;
   EXPECT_EQ(Write<ScenaristClosedCaptionsDropFrame>(red),
             "Scenarist_SCC V1.0\tP\r\n\r\n"
-            "00:00:00;21\t942c 942c 9429 9429 9476 9476 9723 9723 91a8 c8e9\r\n\r\n"
+            "00:00:00;16\t942c 942c 9429 9429 9476 9476 9723 9723 91a8 c8e9\r\n\r\n"
             "00:00:03;00\t942c 942c\r\n\r\n");
 }
 
@@ -56,14 +56,15 @@ TEST(SccWriter, ErasesACaptionOnlyWhereTheNextOneLeavesTime) {
   const auto withGap = [](double gapMs) {
     return TimesOf({{0, 2000, u"A"}, {2000 + gapMs, 5000, u"B"}});
   };
-  EXPECT_EQ(withGap(-1000), "00:00:00:00 00:00:00:26 00:00:05:00x ");
-  EXPECT_EQ(withGap(101), "00:00:00:00 00:00:01:29 00:00:05:00x ");
-  EXPECT_EQ(withGap(180), "00:00:00:00 00:00:02:01 00:00:05:00x ");
-  EXPECT_EQ(withGap(186), "00:00:00:00 00:00:02:00x 00:00:02:02 00:00:05:00x ");
-  CurrentSettings().FrameRate = 50;  // a lead of only 80 ms
-  EXPECT_EQ(withGap(100), "00:00:00:00 00:00:02:01 00:00:05:00x ");
-  EXPECT_EQ(withGap(105), "00:00:00:00 00:00:02:01 00:00:05:00x ");
-  EXPECT_EQ(withGap(110), "00:00:00:00 00:00:02:00x 00:00:02:02 00:00:05:00x ");
+  // B is the tenth word of its line, which begins nine frames before it.
+  EXPECT_EQ(withGap(-1000), "00:00:00:00 00:00:00:21 00:00:05:00x ");
+  EXPECT_EQ(withGap(101), "00:00:00:00 00:00:01:24 00:00:05:00x ");
+  EXPECT_EQ(withGap(340), "00:00:00:00 00:00:02:01 00:00:05:00x ");
+  EXPECT_EQ(withGap(370), "00:00:00:00 00:00:02:00x 00:00:02:02 00:00:05:00x ");
+  CurrentSettings().FrameRate = 50;  // a lead of only 180 ms
+  EXPECT_EQ(withGap(100), "00:00:00:00 00:00:01:46 00:00:05:00x ");
+  EXPECT_EQ(withGap(200), "00:00:00:00 00:00:02:01 00:00:05:00x ");
+  EXPECT_EQ(withGap(220), "00:00:00:00 00:00:02:00x 00:00:02:02 00:00:05:00x ");
 }
 
 // The frame that a label names, as SMPTE 12M counts: at 29.97 with drop frame, the labels 00 and
@@ -177,8 +178,8 @@ TEST(SccWriter, FitsTextToFourRowsOf32) {
 // (60,060 ms); in drop frame, 01:00:00;00 is frame 107,892 (3,599,996.4 ms).
 TEST(SccWriter, LabelsCountFramesAtTheNtscRate) {
   const Cues cues = {{0, 60060, u"A"}, {3599000, 3603600, u"B"}};
-  // The caption line of B stands four frames before it: 3,598,867 ms is frame 107,858.
-  EXPECT_EQ(TimesOf(cues), "00:00:00:00 00:01:00:00x 00:59:55:08 01:00:00:00x ");
+  // B, at frame 107,862, is the tenth word of its caption line.
+  EXPECT_EQ(TimesOf(cues), "00:00:00:00 00:01:00:00x 00:59:55:03 01:00:00:00x ");
   const Cues dropped = {{0, 60060, u"A"}, {3599000, 3599996, u"B"}};
   const std::string file = Write<ScenaristClosedCaptionsDropFrame>(dropped);
   EXPECT_TRUE(file.find("\r\n00:01:00;02\t942c 942c") != std::string::npos) << file;
