@@ -8,8 +8,13 @@ namespace mivo::Scc {
 /// "</i>", and so do braces that hold no override tag.
 WideString KeepOnlyItalics(TextView text);
 
-/// The text within four lines of 32 units, tags included. One that does not fit is broken anew,
-/// then wrapped, and as a last resort cut.
+/// The characters of a line that a caption shows: italic tags take no column, but for a closing
+/// one while none is open. The count of open italics goes on from line to line.
+std::size_t VisibleLength(TextView line, int& openItalics);
+
+/// The text within four rows of 32 characters that a caption shows. One that does not fit is
+/// broken anew, then wrapped, and as a last resort cut; rows are broken only at blanks or by
+/// hyphenating a word too long for a row, and no row holds tags alone.
 WideString FitText(WideString text);
 
 }  // namespace mivo::Scc

@@ -106,8 +106,9 @@ class FrameCount {
   FrameLabels labels_;
 };
 
-void BuildPreamble(WordPacker& words, TextView line, int row) {
-  const auto column = static_cast<int>((kColumns - line.size()) / 2);
+void BuildPreamble(WordPacker& words, TextView line, int row, int openItalics) {
+  const std::size_t length = std::min(VisibleLength(line, openItalics), kColumns);
+  const auto column = static_cast<int>((kColumns - length) / 2);
   const int offset = column % 4;
   words.PutControl(PreambleCode(row, column - offset));
   if (offset != 0) words.PutControl(TabOffsetCode(offset));
@@ -141,7 +142,7 @@ void EncodeText(WordPacker& words, const Paragraph& cue) {
   const Word color = ColorToMidRowCode(cue.FontColor);
   for (const TextView untrimmed : lines) {
     const TextView line = TrimBothCopy(untrimmed);
-    BuildPreamble(words, line, ++row);
+    BuildPreamble(words, line, ++row, openItalics);
     words.PutWord(color);
     EncodeLine(words, line, color, openItalics);
     // Two blanks part the rows, unless a filler ends the upper one.

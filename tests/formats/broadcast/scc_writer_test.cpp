@@ -129,9 +129,9 @@ TEST(SccWriter, CentresRowsAndPacksCharacters) {
       {u"ÁxÁ", "9476 9476 97a2 97a2 9120 80c1 9220 f8c1 9220"},
       {u"x®€", "9476 9476 97a2 97a2 9120 f880 91b0 2080"},
       {u"♪♪", "9476 9476 9723 9723 9120 9137 8080 9137"},
-      {u"<i>A</i>", "9476 9476 9120 91ae 91ae c180 9120 9120"},
+      {u"<i>A</i>", "9476 9476 9723 9723 9120 91ae 91ae c180 9120 9120"},
       {u"<i>A\r\nB</i>",
-       "94d6 94d6 97a2 97a2 9120 91ae 91ae c180 9476 9476 97a1 97a1 9120 91ae 91ae c280 9120 9120"},
+       "94d6 94d6 9723 9723 9120 91ae 91ae c180 9476 9476 9723 9723 9120 91ae 91ae c280 9120 9120"},
       {u"</i>", "9476 9476 97a2 97a2 9120 bc2f e93e"},
       {u"It’s “fine” — ©",
        "94f4 94f4 9120 49f4 80a7 9229 7320 80a2 92ae e6e9 6ee5 80a2 922f 20ad 922a 20e3 92ab"},
@@ -142,10 +142,10 @@ TEST(SccWriter, CentresRowsAndPacksCharacters) {
 // A colour's mid-row code ends italics, and so keeps the cue's colour after them.
 TEST(SccWriter, EndsItalicsInTheColourOfTheCue) {
   EXPECT_EQ(WordsOf(u"<i>Hi</i> you", Color::Red),
-            "94f4 94f4 97a1 97a1 91a8 91ae 91ae c8e9 91a8 91a8 2079 ef75");
+            "9476 9476 97a1 97a1 91a8 91ae 91ae c8e9 91a8 91a8 2079 ef75");
   EXPECT_EQ(
       WordsOf(u"<i>A\r\nB</i>", Color::Cyan),
-      "94d6 94d6 97a2 97a2 9126 91ae 91ae c180 9476 9476 97a1 97a1 9126 91ae 91ae c280 9126 9126");
+      "94d6 94d6 9723 9723 9126 91ae 91ae c180 9476 9476 9723 9723 9126 91ae 91ae c280 9126 9126");
 }
 
 TEST(SccWriter, SendsNoMarkupToAir) {
@@ -171,6 +171,29 @@ TEST(SccWriter, FitsTextToFourRowsOf32) {
       {u"a " + x32 + u"yy" + repeat(u" b", 20), u"a\r\n" + x32}};
   for (const auto& [text, fitted] : cases) {
     EXPECT_EQ(wideToString(Scc::FitText(text)), wideToString(fitted));
+  }
+}
+
+// Italic tags become mid-row codes, which take no column of their own in the text's layout.
+TEST(SccWriter, BreaksRowsByTheCharactersTheyShow) {
+  const TextView text = u"Plain then <i>italic</i> wordsxxx";
+  EXPECT_EQ(WordsOf(text),
+            "9470 9470 9723 9723 9120 d0ec 61e9 6e20 f468 e56e 2080 91ae 91ae e9f4 61ec e9e3 "
+            "9120 9120 20f7 eff2 6473 f8f8 f880");
+  const std::string file = Write<SccFormat>(Cues{{1000, 3000, WideString(text)}});
+  EXPECT_EQ(Read<SccFormat>(file), (Cues{{1001, 3003, WideString(text)}}));
+
+  const WideString x15(15, u'x');
+  const WideString x16(16, u'x');
+  const std::pair<WideString, WideString> cases[] = {
+      {WideString(text), WideString(text)},
+      {u"<i>" + x16 + u" " + x16 + u"</i>", u"<i>" + x16 + u"\r\n" + x16 + u"</i>"},
+      {x16 + u" <i>" + x15 + u"</i> " + x16, x16 + u" <i>" + x15 + u"</i>\r\n" + x16},
+      {x16 + u" <i>" + x16 + u"</i> " + x16, x16 + u"\r\n<i>" + x16 + u" </i>\r\n" + x16},
+      {u"<i>" + WideString(40, u'y') + u"</i>",
+       u"<i>" + WideString(19, u'y') + u"-\r\n" + WideString(21, u'y') + u"</i>"}};
+  for (const auto& [given, fitted] : cases) {
+    EXPECT_EQ(wideToString(Scc::FitText(given)), wideToString(fitted));
   }
 }
 
