@@ -14,7 +14,7 @@ constexpr int kLastColumn = static_cast<int>(kColumns) - 1;
 
 // Rows are counted from 0 here.
 constexpr std::uint16_t RowBit(int row) {
-  return row >= 0 && row < kRows ? static_cast<std::uint16_t>(1U << row) : 0;
+  return static_cast<std::uint16_t>(row >= 0 && row < kRows ? 1U << row : 0U);
 }
 
 constexpr bool ShowsNothing(char16_t character) { return character == 0 || character == u' '; }
