@@ -24,51 +24,35 @@ WideString RespellItalicTags(TextView text) {
   return result += text.substr(copied);
 }
 
-// The length of the italic tag that the text begins with; 0 when it begins with none.
-std::size_t ItalicTagAt(TextView text) {
-  if (text.starts_with(kItalicOn)) return kItalicOn.size();
-  return text.starts_with(kItalicOff) ? kItalicOff.size() : 0;
-}
-
-// Where the character stands that has `count` shown characters before it; past the tags before it.
-std::size_t UnitsBefore(TextView text, std::size_t count) {
-  std::size_t at = 0;
-  for (std::size_t shown = 0; at < text.size(); ++at) {
-    if (const std::size_t tag = ItalicTagAt(text.substr(at))) {
-      at += tag - 1;
-    } else if (shown++ == count) {
-      break;
-    }
-  }
-  return at;
-}
-
 bool Fits(TextView text) {
   const auto lines = SplitLines(TrimBothCopy(text));
   int openItalics = 0;
   return lines.size() <= kMaxLines && std::ranges::all_of(lines, [&openItalics](TextView line) {
-           return VisibleLength(line, openItalics) <= kColumns;
+           return MeasureRow(line, openItalics).Cells <= kColumns;
          });
 }
 
 bool HasVisibleText(TextView line) {
   int openItalics = 1;  // a closing tag on its own is markup too
-  return VisibleLength(line, openItalics) > 0;
+  return MeasureRow(line, openItalics).Characters > 0;
 }
 
-// Fills line after line; what a fourth break would leave over is dropped.
+// Fills row after row; what a fourth break would leave over is dropped.
 WideString WrapText(WideString text) {
   constexpr Replacement kJoinLines[] = {{CrLf, u" "}, {u"  ", u" "}};
   ReplaceEach(text, kJoinLines);
   WideString wrapped;
   TextView rest = text;
+  int openItalics = 0;
   for (std::size_t line = 0; line < kMaxLines; ++line) {
-    const std::size_t blank = rest.rfind(u' ', UnitsBefore(rest, kColumns));
-    if (blank == kNotFound || blank == 0 ||
-        (line > 0 && UnitsBefore(rest, kColumns) == rest.size())) {
+    int afterRest = openItalics;
+    const std::size_t fitting = MeasureRow(rest, afterRest).FittingUnits;
+    const std::size_t blank = rest.rfind(u' ', fitting);
+    if (blank == kNotFound || blank == 0 || (line > 0 && fitting == rest.size())) {
       wrapped += rest;
       break;
     }
+    MeasureRow(rest.substr(0, blank), openItalics);
     Append(wrapped, rest.substr(0, blank), CrLf);
     rest = TrimBothCopy(rest.substr(blank));
   }
@@ -76,15 +60,17 @@ WideString WrapText(WideString text) {
   return wrapped;
 }
 
-// The first rows, each of its first 32 characters and the tags that directly follow them.
+// The first rows, each as far as it fits.
 WideString CutText(TextView text) {
   auto lines = SplitLines(text);
   lines.resize(std::min(lines.size(), kMaxLines));
   WideString cut;
+  int openItalics = 0;
   for (const TextView line : lines) {
-    std::size_t end = UnitsBefore(line, kColumns);
-    while (const std::size_t tag = ItalicTagAt(line.substr(end))) end += tag;
-    Append(cut, line.substr(0, end), CrLf);
+    int afterLine = openItalics;
+    const TextView fitting = line.substr(0, MeasureRow(line, afterLine).FittingUnits);
+    MeasureRow(fitting, openItalics);
+    Append(cut, fitting, CrLf);
   }
   TrimBoth(cut);
   return cut;
@@ -123,10 +109,13 @@ WideString KeepOnlyItalics(TextView text) {
   return RespellItalicTags(EraseNamedTags(kept, {TagNameB, TagNameU, TagNameP, TagNameFont}));
 }
 
-std::size_t VisibleLength(TextView line, int& openItalics) {
-  std::size_t length = 0;
+RowMeasure MeasureRow(TextView line, int& openItalics) {
+  // The colour code, and the italics code that goes on with italics from the row before.
+  RowMeasure row{openItalics > 0 ? 2U : 1U, 0, kNotFound};
   for (std::size_t at = 0; at < line.size(); ++at) {
     const TextView rest = line.substr(at);
+    if (row.Cells == kColumns && row.FittingUnits == kNotFound) row.FittingUnits = at;
+    ++row.Cells;
     if (rest.starts_with(kItalicOn)) {
       ++openItalics;
       at += kItalicOn.size() - 1;
@@ -134,10 +123,11 @@ std::size_t VisibleLength(TextView line, int& openItalics) {
       --openItalics;
       at += kItalicOff.size() - 1;
     } else {
-      ++length;
+      ++row.Characters;
     }
   }
-  return length;
+  if (row.FittingUnits == kNotFound) row.FittingUnits = line.size();
+  return row;
 }
 
 WideString FitText(WideString text) {

@@ -107,8 +107,11 @@ class FrameCount {
 };
 
 void BuildPreamble(WordPacker& words, TextView line, int row, int openItalics) {
-  const std::size_t length = std::min(VisibleLength(line, openItalics), kColumns);
-  const auto column = static_cast<int>((kColumns - length) / 2);
+  // The characters are centred, as far as the cells of the row's codes leave room.
+  const auto [cells, characters, fitting] = MeasureRow(line, openItalics);
+  const std::size_t free = kColumns - std::min(cells, kColumns);
+  const auto column =
+      static_cast<int>(std::min((kColumns - std::min(characters, kColumns)) / 2, free));
   const int offset = column % 4;
   words.PutControl(PreambleCode(row, column - offset));
   if (offset != 0) words.PutControl(TabOffsetCode(offset));

@@ -154,13 +154,14 @@ TEST(SccWriter, SendsNoMarkupToAir) {
   EXPECT_EQ(Scc::KeepOnlyItalics(u"{sighs} a < b"), u"{sighs} a < b");
 }
 
+// A row has 32 cells, and its colour code takes the first.
 TEST(SccWriter, FitsTextToFourRowsOf32) {
   const auto repeat = [](TextView text, int count) {
     WideString result;
     while (count-- > 0) result += text;
     return result;
   };
-  const WideString row = u"seven77 seven77 seven77 eight888";
+  const WideString row = u"seven77 seven77 seven77 eight88";
   const WideString x32(32, u'x');
   const std::pair<WideString, WideString> cases[] = {
       {repeat(row + u"\r\n", 4), repeat(row + u"\r\n", 4)},
@@ -168,13 +169,13 @@ TEST(SccWriter, FitsTextToFourRowsOf32) {
       {WideString(40, u'x'), WideString(19, u'x') + u"-\r\n" + WideString(21, u'x')},
       {repeat(row + u" ", 2) + u"end", repeat(row + u"\r\n", 2) + u"end"},
       {repeat(row + u" ", 6), repeat(row + u"\r\n", 3) + row},
-      {u"a " + x32 + u"yy" + repeat(u" b", 20), u"a\r\n" + x32}};
+      {u"a " + x32 + u"yy" + repeat(u" b", 20), u"a\r\n" + x32.substr(1)}};
   for (const auto& [text, fitted] : cases) {
     EXPECT_EQ(wideToString(Scc::FitText(text)), wideToString(fitted));
   }
 }
 
-// Italic tags become mid-row codes, which take no column of their own in the text's layout.
+// Italic tags are no characters, but the mid-row codes that they become take a cell each.
 TEST(SccWriter, BreaksRowsByTheCharactersTheyShow) {
   const TextView text = u"Plain then <i>italic</i> wordsxxx";
   EXPECT_EQ(WordsOf(text),
@@ -183,17 +184,26 @@ TEST(SccWriter, BreaksRowsByTheCharactersTheyShow) {
   const std::string file = Write<SccFormat>(Cues{{1000, 3000, WideString(text)}});
   EXPECT_EQ(Read<SccFormat>(file), (Cues{{1001, 3003, WideString(text)}}));
 
-  const WideString x15(15, u'x');
+  const WideString x13(13, u'x');
+  const WideString x14(14, u'x');
   const WideString x16(16, u'x');
   const std::pair<WideString, WideString> cases[] = {
       {WideString(text), WideString(text)},
       {u"<i>" + x16 + u" " + x16 + u"</i>", u"<i>" + x16 + u"\r\n" + x16 + u"</i>"},
-      {x16 + u" <i>" + x15 + u"</i> " + x16, x16 + u" <i>" + x15 + u"</i>\r\n" + x16},
+      {x13 + u" <i>" + x14 + u"</i> " + x16, x13 + u" <i>" + x14 + u"</i>\r\n" + x16},
       {x16 + u" <i>" + x16 + u"</i> " + x16, x16 + u"\r\n<i>" + x16 + u" </i>\r\n" + x16},
       {u"<i>" + WideString(40, u'y') + u"</i>",
        u"<i>" + WideString(19, u'y') + u"-\r\n" + WideString(21, u'y') + u"</i>"}};
   for (const auto& [given, fitted] : cases) {
     EXPECT_EQ(wideToString(Scc::FitText(given)), wideToString(fitted));
+  }
+  // A decoder shows each row whole: none reaches past the last cell, which would be overwritten.
+  for (const TextView full :
+       {u"abcdefghijklmnopqrstuvwxyzABCDEF", u"abcdefghijklmnopqrstuvwxyzABCDE",
+        u"<i>abc</i> defghijklmnopqrstuvwxyzAB", u"abc <i>def</i> ghi <i>jkl</i> mnopqrstuvw"}) {
+    const Cues cue = {{1000, 3000, WideString(full)}};
+    EXPECT_EQ(Read<SccFormat>(Write<SccFormat>(cue)),
+              (Cues{{1001, 3003, Scc::FitText(WideString(full))}}));
   }
 }
 
