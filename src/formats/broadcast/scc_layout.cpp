@@ -113,7 +113,7 @@ RowMeasure MeasureRow(TextView line, int& openItalics) {
   // The colour code, and the italics code that goes on with italics from the row before.
   RowMeasure row{openItalics > 0 ? 2U : 1U, 0, kNotFound};
   for (std::size_t at = 0; at < line.size(); ++at) {
-    const TextView rest = line.substr(at);
+    const TextView rest = line[at] == u'<' ? line.substr(at) : TextView();
     if (row.Cells == kColumns && row.FittingUnits == kNotFound) row.FittingUnits = at;
     ++row.Cells;
     if (rest.starts_with(kItalicOn)) {
