@@ -26,8 +26,8 @@ struct MIVOSettings {
   double FrameRate = 29.97;
   /// Declares drop-frame time in TTML and Belle Nuit headers. At 29.97 and 59.94, Belle Nuit's
   /// time codes are then numbered in SMPTE 12M drop frame, which skips the frames 00 and 01 (00 to
-  /// 03 at 59.94) of every minute but the tenth. DVD_SCCDF numbers its time codes so whatever this
-  /// says.
+  /// 03 at 59.94) of every minute but the tenth. SCC time codes with ";" before the frames are
+  /// numbered so whatever this says, and DVD_SCCDF writes them.
   bool DropFrame = false;
 
   // The default Sub Station Alpha style.

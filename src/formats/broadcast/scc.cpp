@@ -34,6 +34,11 @@ constinit const LinePattern NonDropLinePattern("^\\d+:\\d\\d:\\d\\d[:,]\\d\\d\t"
                                                HasBeforeFrames<u':'>);
 constinit const LinePattern DropLinePattern("^\\d+:\\d\\d:\\d\\d[;,]\\d\\d\t",
                                             HasBeforeFrames<u';'>);
+constinit const LinePattern CaptionLinePattern("^\\d+:\\d\\d:\\d\\d[:;,]\\d\\d\t",
+                                               [](TextView opening) {
+                                                 return HasBeforeFrames<u':'>(opening) ||
+                                                        HasBeforeFrames<u';'>(opening);
+                                               });
 
 TextView WordsOf(TextView line) {
   return TrimRightCopy(TrimLeftCopy(line).substr(OpeningOf(line).size()));
@@ -51,9 +56,13 @@ std::span<const TextView> SkipToCaptionLine(std::span<const TextView> lines,
   return lines.subspan(skipped);
 }
 
+// Each line is numbered as its own separator says; "," as the format's own.
 TimeCode TimeOf(TextView captionLine, bool dropFrame) {
-  return ReadFrameTimeCode(TrimLeftCopy(captionLine), CurrentSettings().FrameRate,
-                           dropFrame ? FrameLabels::DropFrame : FrameLabels::NonDrop);
+  const TextView opening = OpeningOf(captionLine);
+  const char16_t separator = opening[opening.size() - 4];
+  const bool dropped = separator == u';' || (separator == u',' && dropFrame);
+  return ReadFrameTimeCode(opening, CurrentSettings().FrameRate,
+                           dropped ? FrameLabels::DropFrame : FrameLabels::NonDrop);
 }
 
 // Loading aligns the first caption line, whatever it holds, with the host's start frame.
@@ -80,9 +89,10 @@ bool ScenaristClosedCaptions::Detect(const InputFile& input) {
 }
 
 void ScenaristClosedCaptions::Parse(Subtitle& subtitle, const InputFile& input) {
+  // A file that is this format's may have lines of the other numbering too.
   Scc::Reader reader(CurrentSettings().FrameRate);
-  for (auto lines = SkipToCaptionLine(input.Lines(), LineRegex()); !lines.empty();
-       lines = SkipToCaptionLine(lines.subspan(1), LineRegex())) {
+  for (auto lines = SkipToCaptionLine(input.Lines(), CaptionLinePattern); !lines.empty();
+       lines = SkipToCaptionLine(lines.subspan(1), CaptionLinePattern)) {
     const TimeCode time = TimeOf(lines.front(), DropFrame());
     NoteCaptionTime(time);
     reader.ReadLine(time, WordsOf(lines.front()));

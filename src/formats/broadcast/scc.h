@@ -6,7 +6,9 @@
 namespace mivo {
 
 /// Scenarist SCC: the CEA-608 byte pairs of caption channel 1, as words of hexadecimal digits.
-/// Pop-on, paint-on and roll-up captions are read; paint-on captions are written.
+/// A file is read as a decoder shows it, in pop-on, paint-on and roll-up modes: each state of its
+/// screen is a cue. Paint-on captions are written, the first character of each in the frame at
+/// which its cue starts.
 class ScenaristClosedCaptions : public SubtitleFormat {
  public:
   TextView Extension() const override { return u".scc"; }
@@ -22,7 +24,9 @@ class ScenaristClosedCaptions : public SubtitleFormat {
   virtual const LinePattern& LineRegex() const;
 };
 
-/// The same with ";" before the frames. Its time codes are clock time too: no numbers are dropped.
+/// The same with ";" before the frames, as drop-frame labels. Either format takes a file that has
+/// a line of its own, and reads each line by its own separator: ";" drop frame, ":" not, and ","
+/// as the format's own.
 class ScenaristClosedCaptionsDropFrame : public ScenaristClosedCaptions {
  public:
   TextView Name() const override { return u"DVD_SCCDF"; }

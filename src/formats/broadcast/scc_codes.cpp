@@ -13,9 +13,6 @@ constexpr TextView kStandard =
     u"@ABCDEFGHIJKLMNOPQRSTUVWXYZ[é]íó"
     u"úabcdefghijklmnopqrstuvwxyzç÷Ññ■";
 
-// Files that were written without parity still give these.
-constexpr TextView kReadWithoutParity = u"çcefijlnoqrtwx";
-
 constexpr unsigned kMidRowOrSpecial = 0x11;  // the first byte of both
 constexpr unsigned kFirstSpecial = 0x30;
 constexpr TextView kSpecial = u"®°½¿™¢£♪à\u00A0èâêîôû";
@@ -90,16 +87,6 @@ constexpr bool HaveSlots(TextView characters) {
 static_assert(HaveSlots(kStandard) && HaveSlots(kSpecial) && HaveSlots(kExtended) &&
               HaveSlots(kLookAlikes));
 
-constexpr auto kCharactersByByte = [] {
-  std::array<char16_t, 0x100> characters{};
-  for (unsigned i = 0; i < kStandard.size(); ++i) {
-    const unsigned code = kFirstStandard + i;
-    characters[WithParity(code)] = kStandard[i];
-    if (kReadWithoutParity.find(kStandard[i]) != kNotFound) characters[code] = kStandard[i];
-  }
-  return characters;
-}();
-
 char16_t SpecialCharacter(unsigned word) {
   const unsigned index = (word & 0x7F) - kFirstSpecial;
   if ((word >> 8 & 0x7F) != kMidRowOrSpecial || index >= kSpecial.size()) return 0;
@@ -154,7 +141,7 @@ char16_t CodeToText(TextView digits) {
   }
   switch (digits.size()) {
     case 2:
-      return kCharactersByByte[code];
+      return (code & 0x7F) >= kFirstStandard ? kStandard[(code & 0x7F) - kFirstStandard] : u'\0';
     case 4:
       return std::max(SpecialCharacter(code), ExtendedCharacter(code));
     case 6:

@@ -19,6 +19,8 @@ inline constexpr Word kRollUp3 = 0x9426;
 inline constexpr Word kRollUp4 = 0x94A7;
 inline constexpr Word kResumeDirectCaptioning = 0x9429;
 inline constexpr Word kEraseDisplayedMemory = 0x942C;
+inline constexpr Word kBackspace = 0x94A1;
+inline constexpr Word kDeleteToEndOfRow = 0x94A4;
 inline constexpr Word kCarriageReturn = 0x94AD;
 inline constexpr Word kEraseNonDisplayedMemory = 0x94AE;
 inline constexpr Word kEndOfCaption = 0x942F;
@@ -50,7 +52,9 @@ struct CharacterCode {
 CharacterCode TextToCode(char16_t character);
 
 /// The character of a byte, of a word, or of the three bytes of an extended character, given in
-/// hexadecimal digits. 0 when they are the code of none.
+/// hexadecimal digits. 0 when they are the code of none. A byte is read without its parity bit,
+/// which many files get wrong; a word needs the right one, but for the parity-free forms of most
+/// special characters.
 char16_t CodeToText(TextView digits);
 
 /// The mid-row code of the colour; that of white when it has none.

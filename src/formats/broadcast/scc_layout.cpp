@@ -26,22 +26,33 @@ WideString RespellItalicTags(TextView text) {
 
 bool Fits(TextView text) {
   const auto lines = SplitLines(TrimBothCopy(text));
-  return lines.size() <= kMaxLines &&
-         std::ranges::all_of(lines, [](TextView line) { return line.size() <= kColumns; });
+  int openItalics = 0;
+  return lines.size() <= kMaxLines && std::ranges::all_of(lines, [&openItalics](TextView line) {
+           return MeasureRow(line, openItalics).Cells <= kColumns;
+         });
 }
 
-// Fills line after line; what a fourth break would leave over is dropped.
+bool HasVisibleText(TextView line) {
+  int openItalics = 1;  // a closing tag on its own is markup too
+  return MeasureRow(line, openItalics).Characters > 0;
+}
+
+// Fills row after row; what a fourth break would leave over is dropped.
 WideString WrapText(WideString text) {
   constexpr Replacement kJoinLines[] = {{CrLf, u" "}, {u"  ", u" "}};
   ReplaceEach(text, kJoinLines);
   WideString wrapped;
   TextView rest = text;
+  int openItalics = 0;
   for (std::size_t line = 0; line < kMaxLines; ++line) {
-    const std::size_t blank = rest.rfind(u' ', kColumns);
-    if (blank == kNotFound || blank == 0 || (line > 0 && rest.size() <= kColumns)) {
+    int afterRest = openItalics;
+    const std::size_t fitting = MeasureRow(rest, afterRest).FittingUnits;
+    const std::size_t blank = rest.rfind(u' ', fitting);
+    if (blank == kNotFound || blank == 0 || (line > 0 && fitting == rest.size())) {
       wrapped += rest;
       break;
     }
+    MeasureRow(rest.substr(0, blank), openItalics);
     Append(wrapped, rest.substr(0, blank), CrLf);
     rest = TrimBothCopy(rest.substr(blank));
   }
@@ -49,13 +60,45 @@ WideString WrapText(WideString text) {
   return wrapped;
 }
 
+// The first rows, each as far as it fits.
 WideString CutText(TextView text) {
   auto lines = SplitLines(text);
   lines.resize(std::min(lines.size(), kMaxLines));
   WideString cut;
-  for (const TextView line : lines) Append(cut, line.substr(0, kColumns), CrLf);
+  int openItalics = 0;
+  for (const TextView line : lines) {
+    int afterLine = openItalics;
+    const TextView fitting = line.substr(0, MeasureRow(line, afterLine).FittingUnits);
+    MeasureRow(fitting, openItalics);
+    Append(cut, fitting, CrLf);
+  }
   TrimBoth(cut);
   return cut;
+}
+
+// A row of tags alone would show as an empty row, and italics that end as a row begins would
+// take cells of it: such tags go to the end of the row before, or the first row's to the one after.
+WideString JoinTagRows(TextView text) {
+  WideString joined;
+  WideString heldTags;
+  for (const TextView untrimmed : SplitLines(text)) {
+    TextView line = TrimBothCopy(untrimmed);
+    if (!joined.empty()) {
+      for (; line.starts_with(kItalicOff); line = TrimLeftCopy(line.substr(kItalicOff.size()))) {
+        joined += kItalicOff;
+      }
+    }
+    if (HasVisibleText(line)) {
+      if (!joined.empty()) joined += CrLf;
+      Append(joined, heldTags, line);
+      heldTags.clear();
+    } else if (joined.empty()) {
+      heldTags += line;
+    } else {
+      joined += line;
+    }
+  }
+  return joined += heldTags;
 }
 
 }  // namespace
@@ -66,12 +109,32 @@ WideString KeepOnlyItalics(TextView text) {
   return RespellItalicTags(EraseNamedTags(kept, {TagNameB, TagNameU, TagNameP, TagNameFont}));
 }
 
+RowMeasure MeasureRow(TextView line, int& openItalics) {
+  // The colour code, and the italics code that goes on with italics from the row before.
+  RowMeasure row{openItalics > 0 ? 2U : 1U, 0, kNotFound};
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const TextView rest = line[at] == u'<' ? line.substr(at) : TextView();
+    if (row.Cells == kColumns && row.FittingUnits == kNotFound) row.FittingUnits = at;
+    ++row.Cells;
+    if (rest.starts_with(kItalicOn)) {
+      ++openItalics;
+      at += kItalicOn.size() - 1;
+    } else if (openItalics > 0 && rest.starts_with(kItalicOff)) {
+      --openItalics;
+      at += kItalicOff.size() - 1;
+    } else {
+      ++row.Characters;
+    }
+  }
+  if (row.FittingUnits == kNotFound) row.FittingUnits = line.size();
+  return row;
+}
+
 WideString FitText(WideString text) {
-  if (Fits(text)) return text;
-  text = RebreakText(text, 1, 4);
-  if (Fits(text)) return text;
-  text = WrapText(std::move(text));
-  return Fits(text) ? text : CutText(text);
+  if (!Fits(text)) text = RebreakText(text, 1, 4);
+  if (!Fits(text)) text = WrapText(std::move(text));
+  if (!Fits(text)) text = CutText(text);
+  return ContainsText(text, kItalicOn) || ContainsText(text, kItalicOff) ? JoinTagRows(text) : text;
 }
 
 }  // namespace mivo::Scc

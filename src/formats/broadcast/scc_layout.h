@@ -8,8 +8,21 @@ namespace mivo::Scc {
 /// "</i>", and so do braces that hold no override tag.
 WideString KeepOnlyItalics(TextView text);
 
-/// The text within four lines of 32 units, tags included. One that does not fit is broken anew,
-/// then wrapped, and as a last resort cut.
+/// What a row of cue text takes on screen. Each italic tag is a mid-row code, which shows as a
+/// blank cell, and so is the colour code that each row begins with.
+struct RowMeasure {
+  std::size_t Cells;
+  std::size_t Characters;    ///< that the row shows, its tags not counted
+  std::size_t FittingUnits;  ///< of the text at its start that 32 cells hold
+};
+
+/// A closing tag while no italics are open is written as its characters. The count of open
+/// italics goes on from row to row.
+RowMeasure MeasureRow(TextView line, int& openItalics);
+
+/// The text within four rows of 32 cells. One that does not fit is broken anew, then wrapped, and
+/// as a last resort cut; rows are broken only at blanks or by hyphenating a word too long for a
+/// row, and no row holds tags alone.
 WideString FitText(WideString text);
 
 }  // namespace mivo::Scc

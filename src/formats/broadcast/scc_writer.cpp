@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/frame_time.h"
@@ -17,10 +18,10 @@ using namespace Utility;
 
 constexpr TextView kLineEnd = u"\r\n\r\n";
 
-// Packs bytes and words into the file, each word with a blank behind it.
+// Packs bytes and words into the text of a caption line, each word with a blank behind it.
 class WordPacker {
  public:
-  explicit WordPacker(WideString& file) : file_(file) {}
+  WideString& Text() { return file_; }
 
   void PutWord(Word word) {
     CompletePair();
@@ -36,7 +37,11 @@ class WordPacker {
   /// How many words have gone into the file.
   std::int64_t Count() const { return count_; }
 
+  /// How many words go before the one that sends the first character.
+  std::int64_t WordsBeforeText() const { return firstCharacterWord_.value_or(count_); }
+
   void PutCharacter(char16_t character) {
+    if (!firstCharacterWord_) firstCharacterWord_ = count_;
     const auto [byte, pair] = TextToCode(character);
     if (pair == 0) return PutByte(byte);
     // A fallback has to come directly before the word that replaces it.
@@ -71,10 +76,11 @@ class WordPacker {
     ++count_;
   }
 
-  WideString& file_;
+  WideString file_;
   std::uint8_t pending_ = 0;  // with its parity bit, no byte is 0
   Word previous_ = 0;
   std::int64_t count_ = 0;
+  std::optional<std::int64_t> firstCharacterWord_;
 };
 
 // The frames that the time codes name, counted from 00:00:00:00.
@@ -100,8 +106,12 @@ class FrameCount {
   FrameLabels labels_;
 };
 
-void BuildPreamble(WordPacker& words, TextView line, int row) {
-  const auto column = static_cast<int>((kColumns - line.size()) / 2);
+void BuildPreamble(WordPacker& words, TextView line, int row, int openItalics) {
+  // The characters are centred, as far as the cells of the row's codes leave room.
+  const auto [cells, characters, fitting] = MeasureRow(line, openItalics);
+  const std::size_t free = kColumns - std::min(cells, kColumns);
+  const auto column =
+      static_cast<int>(std::min((kColumns - std::min(characters, kColumns)) / 2, free));
   const int offset = column % 4;
   words.PutControl(PreambleCode(row, column - offset));
   if (offset != 0) words.PutControl(TabOffsetCode(offset));
@@ -127,7 +137,7 @@ void EncodeLine(WordPacker& words, TextView line, Word color, int& openItalics) 
   }
 }
 
-void EncodeText(WordPacker& words, WideString& file, const Paragraph& cue) {
+void EncodeText(WordPacker& words, const Paragraph& cue) {
   const WideString text = FitText(KeepOnlyItalics(cue.Text));
   const auto lines = SplitLines(TrimBothCopy(text));
   int row = kBottomRow - static_cast<int>(lines.size());
@@ -135,20 +145,22 @@ void EncodeText(WordPacker& words, WideString& file, const Paragraph& cue) {
   const Word color = ColorToMidRowCode(cue.FontColor);
   for (const TextView untrimmed : lines) {
     const TextView line = TrimBothCopy(untrimmed);
-    BuildPreamble(words, line, ++row);
+    BuildPreamble(words, line, ++row, openItalics);
     words.PutWord(color);
     EncodeLine(words, line, color, openItalics);
     // Two blanks part the rows, unless a filler ends the upper one.
-    if (!words.CompletePair()) file += u' ';
+    if (!words.CompletePair()) words.Text() += u' ';
   }
-  if (!lines.empty()) TrimRight(file);
+  if (!lines.empty()) TrimRight(words.Text());
 }
 
-// The four words that open a caption line take a frame each.
-TimeCode CaptionLineTime(const Paragraph& cue, double frameRate) {
-  const double leadMs = 4000 / frameRate;
-  const double startMs = cue.StartTime.Milliseconds;
-  return {startMs > leadMs ? startMs - std::trunc(leadMs) : 0};
+// The words of a caption line: it erases the screen and paints the cue on.
+WordPacker CaptionWords(const Paragraph& cue) {
+  WordPacker words;
+  words.PutControl(kEraseDisplayedMemory);
+  words.PutControl(kResumeDirectCaptioning);
+  EncodeText(words, cue);
+  return words;
 }
 
 void FormatTimeCode(WideString& file, TimeCode time, double frameRate, FrameLabels labels) {
@@ -162,42 +174,38 @@ void FormatTimeCode(WideString& file, TimeCode time, double frameRate, FrameLabe
 class LineWriter {
  public:
   LineWriter(WideString& file, double frameRate, FrameLabels labels)
-      : file_(file), words_(file), frames_(frameRate, labels) {}
-
-  WordPacker& Words() { return words_; }
+      : file_(file), frames_(frameRate, labels) {}
 
   /// The frame of the time, or a later one when the words of the last line take longer.
   std::int64_t FrameFor(TimeCode time) const { return std::max(frames_.Of(time), firstFreeFrame_); }
 
-  void Begin(std::int64_t frame) {
-    FormatTimeCode(file_, frames_.TimeOf(frame), frames_.Rate(), frames_.Labels());
-    file_ += u'\t';
-    lineFrame_ = frame;
-    firstWord_ = words_.Count();
+  /// The frame of a caption line, whose first character a decoder shows at the cue's start.
+  std::int64_t FrameFor(const Paragraph& cue, const WordPacker& words) const {
+    const std::int64_t frame = frames_.Of(cue.StartTime) - words.WordsBeforeText();
+    return std::max({frame, firstFreeFrame_, std::int64_t{0}});
   }
 
-  void End() {
-    firstFreeFrame_ = lineFrame_ + words_.Count() - firstWord_;
-    file_ += kLineEnd;
+  void Put(std::int64_t frame, WordPacker& words) {
+    FormatTimeCode(file_, frames_.TimeOf(frame), frames_.Rate(), frames_.Labels());
+    file_ += u'\t';
+    Append(file_, words.Text(), kLineEnd);
+    firstFreeFrame_ = frame + words.Count();
   }
 
  private:
   WideString& file_;
-  WordPacker words_;
   FrameCount frames_;
-  std::int64_t lineFrame_ = 0;
-  std::int64_t firstWord_ = 0;
   std::int64_t firstFreeFrame_ = 0;
 };
 
 // The erase line is left out where the screen would stay blank for no time worth noticing, or where
 // it could not be sent before the next caption line begins: that line erases the screen itself.
 bool IsErasedBy(const Paragraph& cue, const Paragraph& next, std::int64_t eraseFrame,
-                const LineWriter& lines, double frameRate) {
+                std::int64_t nextFrame) {
   constexpr double kUnnoticedGapMs = 100;
   constexpr std::int64_t kEraseLineWords = 2;
   return std::abs(next.StartTime.Milliseconds - cue.EndTime.Milliseconds) <= kUnnoticedGapMs ||
-         lines.FrameFor(CaptionLineTime(next, frameRate)) < eraseFrame + kEraseLineWords;
+         nextFrame < eraseFrame + kEraseLineWords;
 }
 
 }  // namespace
@@ -205,21 +213,21 @@ bool IsErasedBy(const Paragraph& cue, const Paragraph& next, std::int64_t eraseF
 void AppendCaptionLines(WideString& file, std::span<const Paragraph> cues, double frameRate,
                         bool dropFrame) {
   LineWriter lines(file, frameRate, dropFrame ? FrameLabels::DropFrame : FrameLabels::NonDrop);
-  WordPacker& words = lines.Words();
+  if (cues.empty()) return;
+  WordPacker words = CaptionWords(cues[0]);
   for (std::size_t i = 0; i < cues.size(); ++i) {
-    lines.Begin(lines.FrameFor(CaptionLineTime(cues[i], frameRate)));
-    words.PutControl(kEraseDisplayedMemory);
-    words.PutControl(kResumeDirectCaptioning);
-    EncodeText(words, file, cues[i]);
-    lines.End();
+    lines.Put(lines.FrameFor(cues[i], words), words);
     const std::int64_t eraseFrame = lines.FrameFor(cues[i].EndTime);
-    if (i + 1 < cues.size() && IsErasedBy(cues[i], cues[i + 1], eraseFrame, lines, frameRate)) {
-      continue;
+    if (i + 1 < cues.size()) {
+      words = CaptionWords(cues[i + 1]);
+      if (IsErasedBy(cues[i], cues[i + 1], eraseFrame, lines.FrameFor(cues[i + 1], words))) {
+        continue;
+      }
     }
-    lines.Begin(eraseFrame);
-    words.PutControl(kEraseDisplayedMemory);
-    TrimRight(file);
-    lines.End();
+    WordPacker erase;
+    erase.PutControl(kEraseDisplayedMemory);
+    TrimRight(erase.Text());
+    lines.Put(eraseFrame, erase);
   }
 }
 

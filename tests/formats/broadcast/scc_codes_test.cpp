@@ -65,9 +65,11 @@ TEST(SccCodes, SendsTheCharacterOfEveryCodeByThatCode) {
   EXPECT_EQ(characters.size(), 96U + 16 + 64);
 }
 
+// A byte is read whatever its parity bit says; a word needs it, but for most special characters.
 TEST(SccCodes, ReadsOnlySomeCodesWithoutTheirParity) {
   const std::pair<TextView, char16_t> cases[] = {
-      {u"63", u'c'},   {u"7b", u'ç'},     {u"41", 0},     {u"80", 0},      {u"113a", u'è'},
+      {u"63", u'c'},   {u"7b", u'ç'},     {u"41", u'A'},  {u"80", 0},      {u"113a", u'è'},
+      {u"50", u'P'},   {u"ae", u'.'},     {u"ff", u'■'},  {u"9f", 0},      {u"1f", 0},
       {u"913a", u'è'}, {u"11ba", 0},      {u"1139", 0},   {u"9139", 0},    {u"9220", u'Á'},
       {u"1220", 0},    {u"C19220", u'Á'}, {u"c29220", 0}, {u"1337", u'¦'}, {u"", 0},
       {u"2", 0},       {u"2x", 0}};

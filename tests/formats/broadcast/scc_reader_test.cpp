@@ -21,7 +21,7 @@ TEST(SccReader, TimesPaintOnCaptionsByTheirWords) {
                             "00:00:03:00\t942c 942c\n"
                             "00:00:04:00\t9429 942c d9ef 942f\n"
                             "00:00:05:00\t9429 c180\n"),
-            (Cues{{968, 3036, u"Hi"}, {4004, 4104, u"Yo"}, {5005, 6072, u"A"}}));
+            (Cues{{1168, 3003, u"Hi"}, {4071, 4104, u"Yo"}, {5038, 6072, u"A"}}));
 }
 
 TEST(SccReader, EndsAPopOnCaptionWhenItIsErasedReplacedOrLast) {
@@ -29,15 +29,110 @@ TEST(SccReader, EndsAPopOnCaptionWhenItIsErasedReplacedOrLast) {
                             "00:00:03:00\t942c 942c\n"
                             "00:00:04:00\t9420 c2c2 94ae c180 942f\n"
                             "00:00:05:00\t9420 9420 94ae 94ae 9470 9470 d9ef 942f 942f\n"),
-            (Cues{{1268, 3036, u"Hi"}, {4137, 5272, u"A"}, {5272, 6305, u"Yo"}}));
+            (Cues{{1235, 3003, u"Hi"}, {4137, 5239, u"A"}, {5239, 6305, u"Yo"}}));
+  // Painting on leaves what is on display.
   EXPECT_EQ(Read<SccFormat>("00:00:01:00\t9420 c180 942f\n00:00:02:00\t9429\n"),
-            (Cues{{1068, 2002, u"A"}}));
+            (Cues{{1068, 3035, u"A"}}));
 }
 
 TEST(SccReader, MakesACueOfEachRollUpRow) {
   EXPECT_EQ(Read<SccFormat>("00:00:10:00\t9425 9425 94ad 94ad 946e 946e c8e9\n"
                             "00:00:12:00\t94a7 94a7 94ad 94ad 9470 9470 d9ef\n"),
-            (Cues{{10043, 12045, u"<i>Hi</i>"}, {12045, 13279, u"Yo"}}));
+            (Cues{{10210, 12212, u"<i>Hi</i>"}, {12212, 13246, u"<i>Hi</i>\r\nYo"}}));
+}
+
+// The file of these caption lines, each a time code and its words.
+std::string SccFile(std::initializer_list<std::string_view> lines) {
+  std::string file = "Scenarist_SCC V1.0\r\n\r\n";
+  for (const std::string_view line : lines) {
+    const std::size_t blank = line.find(' ');
+    file.append(line.substr(0, blank))
+        .append("\t")
+        .append(line.substr(blank + 1))
+        .append("\r\n\r\n");
+  }
+  return file;
+}
+
+// Worked out by hand from CEA-608 at 29.97 frames a second: 00:00:01:00 is frame 30, and each
+// word of a line is sent a frame after the one before it. A doubled code acts in the frame of its
+// first copy. A pop-on caption shows from its end of caption code, and the state of a painted
+// screen from the first character that a line changes, until the screen changes again.
+TEST(SccReader, ShowsWhatADecoderShows) {
+  const struct {
+    const char* What;
+    std::string File;
+    Cues Shown;
+  } cases[] = {
+      {"bytes with wrong or no parity",
+       SccFile(
+           {"00:00:01:00 9420 9420 9470 9470 c1c2 c3c4 c580 942f 942f", "00:00:03:00 942c 942c"}),
+       {{1235, 3003, u"ABCDE"}}},
+      {"bytes without parity",
+       SccFile({"00:00:01:00 9420 9420 9470 9470 5061 2e80 942f 942f", "00:00:03:00 942c 942c"}),
+       {{1201, 3003, u"Pa."}}},
+      {"a cursor moved back",
+       SccFile({"00:00:01:00 9420 9420 9470 9470 c1c2 9470 9470 c1c2 942f 942f",
+                "00:00:03:00 942c 942c"}),
+       {{1268, 3003, u"AB"}}},
+      {"the last column",
+       SccFile({"00:00:01:00 9420 9420 9470 9470 c1c2 c1c2 c1c2 c1c2 c1c2 c1c2 c1c2 c1c2 c1c2 "
+                "c1c2 c1c2 c1c2 c1c2 c1c2 c1c2 c1c2 d9ef 942f 942f",
+                "00:00:03:00 942c 942c"}),
+       {{1702, 3003, u"ABABABABABABABABABABABABABABABAo"}}},
+      {"backspace",
+       SccFile({"00:00:01:00 9420 9420 9470 9470 c1c2 c1c2 94a1 94a1 942f 942f",
+                "00:00:03:00 942c 942c"}),
+       {{1268, 3003, u"ABA"}}},
+      {"delete to end of row",
+       SccFile({"00:00:01:00 9420 9420 9470 9470 c1c2 c1c2 9470 9470 97a2 97a2 94a4 94a4 942f 942f",
+                "00:00:03:00 942c 942c"}),
+       {{1401, 3003, u"AB"}}},
+      {"end of caption swaps the memories",
+       SccFile({"00:00:01:00 9420 9420 9470 9470 c1c2 942f 942f", "00:00:02:00 9420 9420 942f 942f",
+                "00:00:03:00 9420 9420 942f 942f", "00:00:04:00 942c 942c"}),
+       {{1168, 2069, u"AB"}, {3070, 4004, u"AB"}}},
+      {"each erase clears its own memory",
+       SccFile({"00:00:01:00 9420 9420 9470 9470 c1c2 942f 942f",
+                "00:00:02:00 9420 9420 9470 9470 c3c4 94ae 94ae 942f 942f",
+                "00:00:03:00 942c 942c 942f 942f"}),
+       {{1168, 2236, u"AB"}, {3070, 4136, u"AB"}}},
+      {"roll-up keeps its window",
+       SccFile({"00:00:01:00 9425 9425 94ad 94ad 9470 9470 c1c2",
+                "00:00:02:00 9425 9425 94ad 94ad 9470 9470 c3c4",
+                "00:00:03:00 9425 9425 94ad 94ad 9470 9470 c5c6"}),
+       {{1201, 2202, u"AB"}, {2202, 3070, u"AB\r\nCD"}, {3070, 4237, u"CD\r\nEF"}}},
+      {"roll-up moves to the row of its preamble",
+       SccFile({"00:00:01:00 94a7 94a7 9470 9470 c1c2 94ad 94ad c3c4",
+                "00:00:02:00 1370 1370 94ad 94ad c5c6"}),
+       {{1134, 2135, u"AB\r\nCD"}, {2135, 3169, u"AB\r\nCD\r\nEF"}}},
+      {"roll-up erases a caption of another mode",
+       SccFile({"00:00:01:00 9420 9420 9470 9470 c1c2 942f 942f",
+                "00:00:02:00 9425 9425 94ad 94ad 9470 9470 c3c4"}),
+       {{1168, 2002, u"AB"}, {2202, 3236, u"CD"}}},
+      {"paint-on shows text when it is sent",
+       SccFile({"00:00:01:00 9429 9429 94d0 94d0 c1c2", "00:00:03:00 9429 9429 9470 9470 43c4",
+                "00:00:05:00 942c 942c"}),
+       {{1134, 3136, u"AB"}, {3136, 5005, u"AB\r\nCD"}}},
+      {"paint-on overwrites a row",
+       SccFile({"00:00:01:00 9429 9429 94d0 94d0 c1c2", "00:00:03:00 9429 9429 94d0 94d0 43c4",
+                "00:00:05:00 942c 942c"}),
+       {{1134, 3136, u"AB"}, {3136, 5005, u"CD"}}},
+      {"extended characters replace their fallback, special ones do not",
+       SccFile({"00:00:01:00 9429 9429 91d6 cdc1 13b0 5254 c8c1 ba80 c180 91b0"}),
+       {{1101, 2335, u"MÄRTHA:A®"}}},
+      {"channel 2 is not shown",
+       SccFile({"00:00:01:00 9429 9429 9470 c1c2 1c70 c3c4 9476 c580"}),
+       {{1101, 2268, u"AB E"}}},
+      {"drop-frame and non-drop lines in one file",
+       SccFile({"00:00:01;00 9420 9420 9470 9470 c1c2 942f 942f",
+                "00:00:03:00 9420 9420 9470 9470 c4c4 942f 942f", "00:10:00;00 942c 942c"}),
+       {{1168, 3170, u"AB"}, {3170, 599999, u"DD"}}},
+  };
+  for (const auto& [what, file, shown] : cases) EXPECT_EQ(Read<SccFormat>(file), shown) << what;
+  // Either format takes the file, and reads each line by its own separator.
+  EXPECT_EQ(Read<ScenaristClosedCaptionsDropFrame>(cases[std::size(cases) - 1].File),
+            cases[std::size(cases) - 1].Shown);
 }
 
 // Each caption, painted on and popped on, reads as the one cue of its text.
@@ -65,8 +160,8 @@ TEST(SccReader, RebuildsTextInEitherMemory) {
       {"91ae 91ae c8e9 97a1 c180 9120 9120 20c2", u"<i>Hi A</i> B"},
       {"91ae c180 9120 91ae c280", u"<i>A B</i>"},
       {"91ae c120 9120 91ae c280", u"<i>A B</i>"},
-      {"91ae c180 91a1 c280", u"<i>A B</i>"},
-      {"94d0 94d0 c8e9 9470 9470 20d9 ef80 94d0 c180", u"Hi\r\nYo\r\nA"},
+      {"91ae c180 91a1 c280", u"<i>A</i> B"},
+      {"94d0 94d0 c8e9 9470 9470 20d9 ef80 94d0 c180", u"Ai\r\nYo"},
       {"2020 94ce c180 9470 91ae c280", u"<i>A\r\nB</i>"}};
   ExpectTextInEitherMemory(cases);
 }
@@ -78,9 +173,9 @@ TEST(SccReader, PartsTextWhereTheCursorMovesOrAMidRowCodeStands) {
       {"c8e9 91a8 91a8 f468 e5f2 e580", u"Hi there"},
       {"9470 b032 e3e3 9476 b032 6464", u"02cc 02dd"},
       {"b032 e3e3 9723 b032 6464 97a1 2020 97a2 a180", u"02cc 02dd !"},
-      {"9476 c8e9 9470 d9ef 9470 c180", u"Hi Yo A"},
-      {"9470 c8e9 94d0 d9ef 1370 a180", u"Hi\r\nYo\r\n!"},
-      {"9470 91ae c8e9 94d0 d9ef", u"<i>Hi</i>\r\nYo"}};
+      {"9476 c8e9 9470 d9ef 9470 c180", u"Ao Hi"},
+      {"9470 c8e9 94d0 d9ef 1370 a180", u"!\r\nYo\r\nHi"},
+      {"9470 91ae c8e9 94d0 d9ef", u"Yo\r\n<i>Hi</i>"}};
   ExpectTextInEitherMemory(cases);
 }
 
@@ -90,7 +185,7 @@ TEST(SccReader, StartsAPaintOnCueWithItsFirstCharacter) {
                             "00:00:14:00\t942c 942c\n"
                             "00:00:15:00\t9429 9429 942c 942c\n"
                             "00:00:16:00\t9429 9429 d9ef\n"),
-            (Cues{{10043, 14047, u"Hi there"}, {16049, 17149, u"Yo"}}));
+            (Cues{{10143, 11078, u"Hi"}, {11078, 14014, u"Hi there"}, {16083, 17116, u"Yo"}}));
 }
 
 TEST(SccReader, GivesEachCueItsOwnColour) {
@@ -107,8 +202,8 @@ TEST(SccReader, TakesOnlyLinesWithItsOwnTimeCodes) {
     std::string Opening;
     double NonDropMs;
     double DropMs;
-  } cases[] = {{" 00:00:01:45\t", 1969, -1},  {"00:00:01;15\t", -1, 1502},
-               {"00:00:01,15\t", 1502, 1502}, {"1000:00:00:00\t", 3.6036e9, -1},
+  } cases[] = {{" 00:00:01:45\t", 2002, -1},  {"00:00:01;15\t", -1, 1535},
+               {"00:00:01,15\t", 1535, 1535}, {"1000:00:00:00\t", 3603600033, -1},
                {"00:00:01:15 \t", -1, -1},    {"00:00:0x:15\t", -1, -1},
                {":00:01:15\t", -1, -1}};
   const auto start = [](const Cues& cues) { return cues.empty() ? -1 : cues[0].StartMs; };
@@ -133,11 +228,11 @@ TEST(SccReader, NotesTheFirstCaptionLineOfAFileItTakes) {
 TEST(SccReader, CountsFramesAsSmpte12MDoes) {
   // At 29.97, 01:00:00:00 is frame 108,000, shown at 3,603.6 s; in drop frame, 01:00:00;00 is
   // frame 107,892 and 00:10:00;00 frame 17,982.
-  EXPECT_EQ(Read<SccFormat>("01:00:00:00\t9429 c180")[0].StartMs, 3603600);
-  EXPECT_EQ(Read<ScenaristClosedCaptionsDropFrame>("01:00:00;00\t9429 c180")[0].StartMs, 3599996);
-  EXPECT_EQ(Read<ScenaristClosedCaptionsDropFrame>("00:10:00;00\t9429 c180")[0].StartMs, 599999);
+  EXPECT_EQ(Read<SccFormat>("01:00:00:00\tc180 942c")[0].StartMs, 3603600);
+  EXPECT_EQ(Read<ScenaristClosedCaptionsDropFrame>("01:00:00;00\tc180 942c")[0].StartMs, 3599996);
+  EXPECT_EQ(Read<ScenaristClosedCaptionsDropFrame>("00:10:00;00\tc180 942c")[0].StartMs, 599999);
   CurrentSettings().FrameRate = 25;
-  EXPECT_EQ(Read<SccFormat>("01:00:00:00\t9429 c180")[0].StartMs, 3600000);
+  EXPECT_EQ(Read<SccFormat>("01:00:00:00\tc180 942c")[0].StartMs, 3600000);
 }
 
 }  // namespace

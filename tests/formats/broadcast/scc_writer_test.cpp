@@ -33,7 +33,7 @@ TEST(SccWriter, WritesAPaintOnCaptionAndItsErasure) {
   const Cues cues = {{1000, 3000, u"Hi"}};
   EXPECT_EQ(Write<SccFormat>(cues),
             "Scenarist_SCC V1.0\r\n\r\n"
-            "00:00:00:26\t942c 942c 9429 9429 9476 9476 9723 9723 9120 c8e9\r\n\r\n"
+            "00:00:00:21\t942c 942c 9429 9429 9476 9476 9723 9723 9120 c8e9\r\n\r\n"
             "00:00:03:00\t942c 942c\r\n\r\n");
 
   Subtitle red = MakeSubtitle(cues);
@@ -42,7 +42,7 @@ TEST(SccWriter, WritesAPaintOnCaptionAndItsErasure) {
   CurrentSettings().FrameRate = 25;
   EXPECT_EQ(Write<ScenaristClosedCaptionsDropFrame>(red),
             "Scenarist_SCC V1.0\tP\r\n\r\n"
-            "00:00:00;21\t942c 942c 9429 9429 9476 9476 9723 9723 91a8 c8e9\r\n\r\n"
+            "00:00:00;16\t942c 942c 9429 9429 9476 9476 9723 9723 91a8 c8e9\r\n\r\n"
             "00:00:03;00\t942c 942c\r\n\r\n");
 }
 
@@ -56,14 +56,15 @@ TEST(SccWriter, ErasesACaptionOnlyWhereTheNextOneLeavesTime) {
   const auto withGap = [](double gapMs) {
     return TimesOf({{0, 2000, u"A"}, {2000 + gapMs, 5000, u"B"}});
   };
-  EXPECT_EQ(withGap(-1000), "00:00:00:00 00:00:00:26 00:00:05:00x ");
-  EXPECT_EQ(withGap(101), "00:00:00:00 00:00:01:29 00:00:05:00x ");
-  EXPECT_EQ(withGap(180), "00:00:00:00 00:00:02:01 00:00:05:00x ");
-  EXPECT_EQ(withGap(186), "00:00:00:00 00:00:02:00x 00:00:02:02 00:00:05:00x ");
-  CurrentSettings().FrameRate = 50;  // a lead of only 80 ms
-  EXPECT_EQ(withGap(100), "00:00:00:00 00:00:02:01 00:00:05:00x ");
-  EXPECT_EQ(withGap(105), "00:00:00:00 00:00:02:01 00:00:05:00x ");
-  EXPECT_EQ(withGap(110), "00:00:00:00 00:00:02:00x 00:00:02:02 00:00:05:00x ");
+  // B is the tenth word of its line, which begins nine frames before it.
+  EXPECT_EQ(withGap(-1000), "00:00:00:00 00:00:00:21 00:00:05:00x ");
+  EXPECT_EQ(withGap(101), "00:00:00:00 00:00:01:24 00:00:05:00x ");
+  EXPECT_EQ(withGap(340), "00:00:00:00 00:00:02:01 00:00:05:00x ");
+  EXPECT_EQ(withGap(370), "00:00:00:00 00:00:02:00x 00:00:02:02 00:00:05:00x ");
+  CurrentSettings().FrameRate = 50;  // a lead of only 180 ms
+  EXPECT_EQ(withGap(100), "00:00:00:00 00:00:01:46 00:00:05:00x ");
+  EXPECT_EQ(withGap(200), "00:00:00:00 00:00:02:01 00:00:05:00x ");
+  EXPECT_EQ(withGap(220), "00:00:00:00 00:00:02:00x 00:00:02:02 00:00:05:00x ");
 }
 
 // The frame that a label names, as SMPTE 12M counts: at 29.97 with drop frame, the labels 00 and
@@ -128,9 +129,9 @@ TEST(SccWriter, CentresRowsAndPacksCharacters) {
       {u"ÁxÁ", "9476 9476 97a2 97a2 9120 80c1 9220 f8c1 9220"},
       {u"x®€", "9476 9476 97a2 97a2 9120 f880 91b0 2080"},
       {u"♪♪", "9476 9476 9723 9723 9120 9137 8080 9137"},
-      {u"<i>A</i>", "9476 9476 9120 91ae 91ae c180 9120 9120"},
+      {u"<i>A</i>", "9476 9476 9723 9723 9120 91ae 91ae c180 9120 9120"},
       {u"<i>A\r\nB</i>",
-       "94d6 94d6 97a2 97a2 9120 91ae 91ae c180 9476 9476 97a1 97a1 9120 91ae 91ae c280 9120 9120"},
+       "94d6 94d6 9723 9723 9120 91ae 91ae c180 9476 9476 9723 9723 9120 91ae 91ae c280 9120 9120"},
       {u"</i>", "9476 9476 97a2 97a2 9120 bc2f e93e"},
       {u"It’s “fine” — ©",
        "94f4 94f4 9120 49f4 80a7 9229 7320 80a2 92ae e6e9 6ee5 80a2 922f 20ad 922a 20e3 92ab"},
@@ -141,10 +142,10 @@ TEST(SccWriter, CentresRowsAndPacksCharacters) {
 // A colour's mid-row code ends italics, and so keeps the cue's colour after them.
 TEST(SccWriter, EndsItalicsInTheColourOfTheCue) {
   EXPECT_EQ(WordsOf(u"<i>Hi</i> you", Color::Red),
-            "94f4 94f4 97a1 97a1 91a8 91ae 91ae c8e9 91a8 91a8 2079 ef75");
+            "9476 9476 97a1 97a1 91a8 91ae 91ae c8e9 91a8 91a8 2079 ef75");
   EXPECT_EQ(
       WordsOf(u"<i>A\r\nB</i>", Color::Cyan),
-      "94d6 94d6 97a2 97a2 9126 91ae 91ae c180 9476 9476 97a1 97a1 9126 91ae 91ae c280 9126 9126");
+      "94d6 94d6 9723 9723 9126 91ae 91ae c180 9476 9476 9723 9723 9126 91ae 91ae c280 9126 9126");
 }
 
 TEST(SccWriter, SendsNoMarkupToAir) {
@@ -153,13 +154,14 @@ TEST(SccWriter, SendsNoMarkupToAir) {
   EXPECT_EQ(Scc::KeepOnlyItalics(u"{sighs} a < b"), u"{sighs} a < b");
 }
 
+// A row has 32 cells, and its colour code takes the first.
 TEST(SccWriter, FitsTextToFourRowsOf32) {
   const auto repeat = [](TextView text, int count) {
     WideString result;
     while (count-- > 0) result += text;
     return result;
   };
-  const WideString row = u"seven77 seven77 seven77 eight888";
+  const WideString row = u"seven77 seven77 seven77 eight88";
   const WideString x32(32, u'x');
   const std::pair<WideString, WideString> cases[] = {
       {repeat(row + u"\r\n", 4), repeat(row + u"\r\n", 4)},
@@ -167,9 +169,41 @@ TEST(SccWriter, FitsTextToFourRowsOf32) {
       {WideString(40, u'x'), WideString(19, u'x') + u"-\r\n" + WideString(21, u'x')},
       {repeat(row + u" ", 2) + u"end", repeat(row + u"\r\n", 2) + u"end"},
       {repeat(row + u" ", 6), repeat(row + u"\r\n", 3) + row},
-      {u"a " + x32 + u"yy" + repeat(u" b", 20), u"a\r\n" + x32}};
+      {u"a " + x32 + u"yy" + repeat(u" b", 20), u"a\r\n" + x32.substr(1)}};
   for (const auto& [text, fitted] : cases) {
     EXPECT_EQ(wideToString(Scc::FitText(text)), wideToString(fitted));
+  }
+}
+
+// Italic tags are no characters, but the mid-row codes that they become take a cell each.
+TEST(SccWriter, BreaksRowsByTheCharactersTheyShow) {
+  const TextView text = u"Plain then <i>italic</i> wordsxxx";
+  EXPECT_EQ(WordsOf(text),
+            "9470 9470 9723 9723 9120 d0ec 61e9 6e20 f468 e56e 2080 91ae 91ae e9f4 61ec e9e3 "
+            "9120 9120 20f7 eff2 6473 f8f8 f880");
+  const std::string file = Write<SccFormat>(Cues{{1000, 3000, WideString(text)}});
+  EXPECT_EQ(Read<SccFormat>(file), (Cues{{1001, 3003, WideString(text)}}));
+
+  const WideString x13(13, u'x');
+  const WideString x14(14, u'x');
+  const WideString x16(16, u'x');
+  const std::pair<WideString, WideString> cases[] = {
+      {WideString(text), WideString(text)},
+      {u"<i>" + x16 + u" " + x16 + u"</i>", u"<i>" + x16 + u"\r\n" + x16 + u"</i>"},
+      {x13 + u" <i>" + x14 + u"</i> " + x16, x13 + u" <i>" + x14 + u"</i>\r\n" + x16},
+      {x16 + u" <i>" + x16 + u"</i> " + x16, x16 + u"\r\n<i>" + x16 + u" </i>\r\n" + x16},
+      {u"<i>" + WideString(40, u'y') + u"</i>",
+       u"<i>" + WideString(19, u'y') + u"-\r\n" + WideString(21, u'y') + u"</i>"}};
+  for (const auto& [given, fitted] : cases) {
+    EXPECT_EQ(wideToString(Scc::FitText(given)), wideToString(fitted));
+  }
+  // A decoder shows each row whole: none reaches past the last cell, which would be overwritten.
+  for (const TextView full :
+       {u"abcdefghijklmnopqrstuvwxyzABCDEF", u"abcdefghijklmnopqrstuvwxyzABCDE",
+        u"<i>abc</i> defghijklmnopqrstuvwxyzAB", u"abc <i>def</i> ghi <i>jkl</i> mnopqrstuvw"}) {
+    const Cues cue = {{1000, 3000, WideString(full)}};
+    EXPECT_EQ(Read<SccFormat>(Write<SccFormat>(cue)),
+              (Cues{{1001, 3003, Scc::FitText(WideString(full))}}));
   }
 }
 
@@ -177,8 +211,8 @@ TEST(SccWriter, FitsTextToFourRowsOf32) {
 // (60,060 ms); in drop frame, 01:00:00;00 is frame 107,892 (3,599,996.4 ms).
 TEST(SccWriter, LabelsCountFramesAtTheNtscRate) {
   const Cues cues = {{0, 60060, u"A"}, {3599000, 3603600, u"B"}};
-  // The caption line of B stands four frames before it: 3,598,867 ms is frame 107,858.
-  EXPECT_EQ(TimesOf(cues), "00:00:00:00 00:01:00:00x 00:59:55:08 01:00:00:00x ");
+  // B, at frame 107,862, is the tenth word of its caption line.
+  EXPECT_EQ(TimesOf(cues), "00:00:00:00 00:01:00:00x 00:59:55:03 01:00:00:00x ");
   const Cues dropped = {{0, 60060, u"A"}, {3599000, 3599996, u"B"}};
   const std::string file = Write<ScenaristClosedCaptionsDropFrame>(dropped);
   EXPECT_TRUE(file.find("\r\n00:01:00;02\t942c 942c") != std::string::npos) << file;
