@@ -14,11 +14,14 @@ enum ConversionResult : std::uint32_t {
   /// The output is stored.
   kConverted = 0,
   /// The input was loaded, but no writable format has that name, or the format cannot hold these
-  /// cues. An empty file is left at the output path, unless that path is the input itself.
+  /// cues. Where no file stands, an empty one is made: at the output path with the extension of
+  /// the format named, or at the output path as given when no format has that name. An earlier
+  /// file is left as it was.
   kNoOutput = 1,
   /// The input could not be read, or is in no known format. No file is created.
   kNotLoaded = 2,
-  /// The output could not be made or stored. An earlier file at its path is unchanged.
+  /// The output path is empty, or the output could not be made or stored. An earlier file at its
+  /// path is unchanged.
   kNotStored = 3,
 };
 

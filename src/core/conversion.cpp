@@ -21,28 +21,35 @@ void SetFrameNumbers(std::vector<Paragraph>& cues, double frameRate) {
   }
 }
 
-ConversionResult StoreNothing(TextView inputPath, TextView outputPath) {
-  return IsSameFile(inputPath, outputPath) || StoreFile(outputPath, {}) ? kNoOutput : kNotStored;
+// An earlier file, the input among them, is never emptied for want of output.
+ConversionResult StoreNothing(TextView path) {
+  return CreateFileIfMissing(path) ? kNoOutput : kNotStored;
 }
 
+// The output goes where the named format puts it, whether or not there is any.
 ConversionResult Store(Subtitle& subtitle, SubtitleFormat* format, TextView outputPath) {
-  if (format == nullptr) return StoreNothing(subtitle.SourcePath, outputPath);
+  if (outputPath.empty()) return kNotStored;
+  if (format == nullptr) return StoreNothing(outputPath);
   const WideString path = Utility::SwapExtension(outputPath, format->Extension());
+  if (!format->CanWrite()) return StoreNothing(path);
   const WideString text = ConvertSubtitleToText(*format, subtitle, CurrentSettings().FrameRate);
-  if (text.empty()) return StoreNothing(subtitle.SourcePath, path);
+  if (text.empty()) return StoreNothing(path);
   return StoreFile(path, FileBytes(*format, text)) ? kConverted : kNotStored;
 }
 
 }  // namespace
 
-SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& formats) {
+SubtitleFormat* FindFormat(TextView formatName, const FormatList& formats) {
   const WideString wanted = WithoutSpaces(formatName);
   for (const auto& format : formats) {
-    if (format->CanWrite() && Utility::EqualsNoCase(WithoutSpaces(format->Name()), wanted)) {
-      return format.get();
-    }
+    if (Utility::EqualsNoCase(WithoutSpaces(format->Name()), wanted)) return format.get();
   }
   return nullptr;
+}
+
+SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& formats) {
+  SubtitleFormat* format = FindFormat(formatName, formats);
+  return format != nullptr && format->CanWrite() ? format : nullptr;
 }
 
 WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, double frameRate) {
@@ -79,7 +86,7 @@ ConversionResult ConvertFile(TextView inputPath, TextView formatName, TextView o
       result = kNotStored;
       // New objects, so that nothing a format saw while reading reaches its writer.
       const FormatList writers = createFormats();
-      result = Store(subtitle, FindWritableFormat(formatName, writers), outputPath);
+      result = Store(subtitle, FindFormat(formatName, writers), outputPath);
     }
   } catch (...) {
     // The result already tells how far the conversion came.
