@@ -75,10 +75,16 @@ TEST(FrameTime, EveryFrameSurvivesReadingAndWriting) {
   }
 }
 
-TEST(FrameTime, AFrameOfClockTimeStaysWithinItsSecond) {
+TEST(FrameTime, AFrameOfClockTimeIsTheNearestEvenInTheNextSecond) {
   EXPECT_EQ(FormatFrameTimeCode({90061020}, 25), u"25:01:01:01");
-  EXPECT_EQ(FormatFrameTimeCode({999}, 25), u"00:00:00:24");
-  EXPECT_EQ(FormatFrameTimeCode({999}, 29.97, FrameLabels::MediaClock), u"00:00:00:29");
+  EXPECT_EQ(FormatFrameTimeCode({979}, 25), u"00:00:00:24");
+  EXPECT_EQ(FormatFrameTimeCode({980}, 25), u"00:00:01:00");
+  EXPECT_EQ(FormatFrameTimeCode({983}, 29.97, FrameLabels::MediaClock), u"00:00:00:29");
+  EXPECT_EQ(FormatFrameTimeCode({984}, 29.97, FrameLabels::MediaClock), u"00:00:01:00");
+  // At 12.5 the last frame of a second begins 40 ms before the next second.
+  EXPECT_EQ(FormatFrameTimeCode({979}, 12.5), u"00:00:00:12");
+  EXPECT_EQ(FormatFrameTimeCode({980}, 12.5), u"00:00:01:00");
+  EXPECT_EQ(FormatFrameTimeCode({59'999}, 25), u"00:01:00:00");
   EXPECT_EQ(FormatFrameTimeCode({-1500}, 25), u"00:00:00:00");
   EXPECT_EQ(FormatFrameTimeCode({-1500}, 29.97), u"00:00:00:00");
   EXPECT_EQ(ReadFrameTimeCode(u"00:00:00:30", 25).Milliseconds, 999);
