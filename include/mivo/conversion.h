@@ -34,6 +34,9 @@ enum ConversionResult : std::uint32_t {
 /// without a byte-order mark (EBU STL is binary). It appears whole or not at all, which takes the
 /// right to create files in its folder. `settings` may be null for the defaults, and is only read.
 ///
+/// Only Sub Station Alpha states times before zero. Every other format starts such a cue at zero,
+/// and leaves out a cue that ends at zero or before, as it does a cue that it cannot hold.
+///
 /// One thing outlasts a call: "Timed Text 1.0", iTunes, SMPTE-TT and Netflix output states its
 /// times in the form (frames, seconds, ticks) of the last TTML file that the process read; at
 /// first, in frames.

@@ -1,5 +1,8 @@
 #include "core/conversion.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/current_settings.h"
 #include "platform/files.h"
 #include "platform/unicode.h"
@@ -22,6 +25,18 @@ void SetFrameNumbers(std::vector<Paragraph>& cues, double frameRate) {
 }
 
 // An earlier file, the input among them, is never emptied for want of output.
+// A start before zero becomes zero, and a cue that ends at zero or before is left out, as any cue
+// is that the format cannot hold. False when no cue is left.
+bool LeaveNoTimeBeforeZero(Subtitle& subtitle) {
+  std::vector<Paragraph>& cues = subtitle.Paragraphs;
+  if (cues.empty()) return true;
+  const std::int32_t firstNumber = cues.front().Number;
+  const auto endsByZero = [](const Paragraph& cue) { return cue.EndTime.Milliseconds <= 0; };
+  if (std::erase_if(cues, endsByZero) > 0) subtitle.NumberFrom(firstNumber);
+  for (Paragraph& cue : cues) cue.StartTime = {std::max(cue.StartTime.Milliseconds, 0.0)};
+  return !cues.empty();
+}
+
 ConversionResult StoreNothing(TextView path) {
   return CreateFileIfMissing(path) ? kNoOutput : kNotStored;
 }
@@ -53,9 +68,9 @@ SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& format
 }
 
 WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, double frameRate) {
-  if (format.UsesTimeCodes()) {
-    if (subtitle.LoadedAsFrames) subtitle.TimesFromFrames(frameRate);
-  } else if (!subtitle.LoadedAsFrames) {
+  if (format.UsesTimeCodes() && subtitle.LoadedAsFrames) subtitle.TimesFromFrames(frameRate);
+  if (!format.HoldsNegativeTimes() && !LeaveNoTimeBeforeZero(subtitle)) return {};
+  if (!format.UsesTimeCodes() && !subtitle.LoadedAsFrames) {
     SetFrameNumbers(subtitle.Paragraphs, frameRate);
   }
   // A reader keeps what only its own format can show, for a writer of that format.

@@ -71,5 +71,59 @@ TEST_F(ConvertedTimes, EbuStlCountsTheNearestFrame) {
   EXPECT_EQ(file.substr(1024 + 128 + 5, 8), "\0\0\3\0\0\0\3\1"s);
 }
 
+// Renderers of Sub Station Alpha add up the fields with their signs: -5.07 s to 1 s, -3 s to 0 s
+// and 2 s to 3 s.
+constexpr std::string_view kEvents =
+    "[Script Info]\nScriptType: v4.00\n\n[Events]\n"
+    "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n";
+constexpr std::string_view kEarly =
+    "Dialogue: Marked=0,-1:59:54.93,0:00:01.00,Default,NTP,0000,0000,0000,!Effect,Early\n";
+constexpr std::string_view kGone =
+    "Dialogue: Marked=0,-1:59:57.00,0:00:00.00,Default,NTP,0000,0000,0000,!Effect,Gone\n";
+constexpr std::string_view kLate =
+    "Dialogue: Marked=0,0:00:02.00,0:00:03.00,Default,NTP,0000,0000,0000,!Effect,Late\n";
+
+struct SignCase {
+  const char16_t* FormatName;
+  const char* Output;
+  const char* Bytes;
+};
+
+// Formats without a sign start the first cue at zero and leave the second out.
+constexpr SignCase kSignCases[] = {
+    {u"SubRip", "out.srt",
+     "1\r\n00:00:00,000 --> 00:00:01,000\r\nEarly\r\n\r\n"
+     "2\r\n00:00:02,000 --> 00:00:03,000\r\nLate\r\n\r\n"},
+    {u"WebVTT", "out.vtt",
+     "WEBVTT\r\n\r\n00:00:00.000 --> 00:00:01.000\r\nEarly\r\n\r\n\r\n"
+     "00:00:02.000 --> 00:00:03.000\r\nLate"},
+    {u"YouTube sbv", "out.sbv",
+     "0:00:00.000,0:00:01.000\r\nEarly\r\n\r\n0:00:02.000,0:00:03.000\r\nLate"},
+    {u"JSON", "out.json",
+     R"([{"start":0.000000,"end":1.000000,"text":"Early"},)"
+     R"({"start":2.000000,"end":3.000000,"text":"Late"}])"},
+    {u"Csv", "out.csv",
+     "Number;Start time in milliseconds;End time in milliseconds;\"Text\"\n"
+     "1;0;1000;\"Early\"\n2;2000;3000;\"Late\""},
+};
+
+TEST_F(ConvertedTimes, NoTimeBeforeZeroIsWrittenWithoutASign) {
+  const std::string script = std::string(kEvents).append(kEarly).append(kGone).append(kLate);
+  for (const SignCase& row : kSignCases) {
+    SCOPED_TRACE(row.Output);
+    EXPECT_EQ(Convert(script, row.FormatName, row.Output), row.Bytes);
+  }
+  EXPECT_THAT(Convert(script, u"Sub Station Alpha", "out.ssa"),
+              HasSubstr("0:00:-5.-7,0:00:01.00,Default,NTP,0000,0000,0000,!Effect,Early\n"
+                        "Dialogue: Marked=0,0:00:-3.00,0:00:00.00,"));
+}
+
+TEST_F(ConvertedTimes, CuesThatAllEndByZeroAreNoOutput) {
+  const WideString input = folder.Write("in.ssa", std::string(kEvents).append(kGone));
+  EXPECT_EQ(mivoConvertCC(input, u"SubRip", folder.Path("out"), &settings), kNoOutput);
+  EXPECT_EQ(folder.Read("out.srt"), "");
+  EXPECT_EQ(mivoConvertCC(input, u"Sub Station Alpha", folder.Path("out"), &settings), kConverted);
+}
+
 }  // namespace
 }  // namespace mivo
