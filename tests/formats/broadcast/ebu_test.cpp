@@ -87,7 +87,7 @@ TEST(Ebu, CountsFramesAtTheRateOfTheDiskFormat) {
 TEST(Ebu, StoresExactlyTheBytesOfItsBlocks) {
   const ScratchFolder folder;
   const WideString film = folder.Write("film.srt",
-                                       "1\n10:02:03,519 --> 10:02:05,999\n<i>Café\nnoir</i>\n\n"
+                                       "1\n10:02:03,480 --> 10:02:05,960\n<i>Café\nnoir</i>\n\n"
                                        "2\n10:02:07,000 --> 10:02:08,040\n{\\an9}Up\n");
   const auto today = [] {
     const LocalTime now = LocalTime::Now();
@@ -107,11 +107,11 @@ TEST(Ebu, StoresExactlyTheBytesOfItsBlocks) {
                        "23"
                        "1"
                        "00000000"
-                       "10020313"
+                       "10020312"
                        "11USA",
                    1024) +
-                Padded("\0\0\0\xFF\0\x0A\2\3\x0D\x0A\2\6\0\x14\2\0\x80"s + "Caf\xC2"
-                                                                           "e\x8A\x80noir\x81",
+                Padded("\0\0\0\xFF\0\x0A\2\3\x0C\x0A\2\5\x18\x14\2\0\x80"s + "Caf\xC2"
+                                                                             "e\x8A\x80noir\x81",
                        128, '\x8F') +
                 Padded("\0\1\0\xFF\0\x0A\2\7\0\x0A\2\x08\1\1\3\0Up"s, 128, '\x8F'));
   EXPECT_EQ(Write<Ebu>(Cues{}).substr(238), Padded("0000000000001402310000000000000001"
