@@ -24,7 +24,6 @@ void SetFrameNumbers(std::vector<Paragraph>& cues, double frameRate) {
   }
 }
 
-// An earlier file, the input among them, is never emptied for want of output.
 // A start before zero becomes zero, and a cue that ends at zero or before is left out, as any cue
 // is that the format cannot hold. False when no cue is left.
 bool LeaveNoTimeBeforeZero(Subtitle& subtitle) {
@@ -37,6 +36,7 @@ bool LeaveNoTimeBeforeZero(Subtitle& subtitle) {
   return !cues.empty();
 }
 
+// An earlier file, the input among them, is never emptied for want of output.
 ConversionResult StoreNothing(TextView path) {
   return CreateFileIfMissing(path) ? kNoOutput : kNotStored;
 }
