@@ -67,11 +67,10 @@ ClockTime LabelOf(std::int64_t frame, Counting counting) {
 // first frame.
 ClockTime ToClockLabel(TimeCode time, double rate) {
   const ClockTime clock = ClockTime::Of(time);
-  const double frameMs = 1000 / rate;
   const auto ms = static_cast<double>(clock.Fraction);
-  const double frame = std::min(Utility::RoundHalfUp(ms / frameMs), std::ceil(rate) - 1);
-  if (ms - frame * frameMs < 1000 - ms) {
-    return {clock.Hours, clock.Minutes, clock.Seconds, static_cast<std::int64_t>(frame)};
+  const double frame = std::min(Utility::RoundHalfUp(ms * rate / 1000), std::ceil(rate) - 1);
+  if (ms - frame * 1000 / rate < 1000 - ms) {
+    return {clock.Hours, clock.Minutes, clock.Seconds, SaturatingCast<std::int64_t>(frame)};
   }
   return ClockTime::Of({clock.ToTimeCode().Milliseconds - ms + 1000});
 }

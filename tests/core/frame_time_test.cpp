@@ -92,6 +92,8 @@ TEST(FrameTime, AFrameOfClockTimeIsTheNearestEvenInTheNextSecond) {
   for (const FrameLabels labels : {FrameLabels::NonDrop, FrameLabels::DropFrame}) {
     EXPECT_GT(ToFrameLabel({1e300}, 29.97, labels).Hours, 0);
   }
+  // And so does a time at a rate beyond any real one.
+  EXPECT_EQ(ToFrameLabel({500}, 1e300).Fraction, INT64_MAX);
   EXPECT_EQ(ReadFrameTimeCode(u"00:00:00:45", 29.97).Milliseconds, 968);
   CurrentSettings().FrameRate = 25;
   EXPECT_EQ(TimeCode{90061020}.FormatHmsFramesDot(), u"01:01:01.01");
