@@ -31,7 +31,10 @@ void RequireWellFormed(const std::string& file) {
 std::string CheckedWrite(SubtitleFormat& format, Subtitle& subtitle) {
   const WideString text = ConvertSubtitleToText(format, subtitle, CurrentSettings().FrameRate);
   std::string file = FileBytes(format, text);
-  if (std::ranges::count(kXmlExtensions, format.Extension()) != 0) RequireWellFormed(file);
+  // Nothing at all is no output, not a document.
+  if (!file.empty() && std::ranges::count(kXmlExtensions, format.Extension()) != 0) {
+    RequireWellFormed(file);
+  }
   return file;
 }
 

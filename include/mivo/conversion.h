@@ -14,11 +14,14 @@ enum ConversionResult : std::uint32_t {
   /// The output is stored.
   kConverted = 0,
   /// The input was loaded, but no writable format has that name, or the format cannot hold these
-  /// cues. An empty file is left at the output path, unless that path is the input itself.
+  /// cues. Where no file stands, an empty one is made: at the output path with the extension of
+  /// the format named, or at the output path as given when no format has that name. An earlier
+  /// file is left as it was.
   kNoOutput = 1,
   /// The input could not be read, or is in no known format. No file is created.
   kNotLoaded = 2,
-  /// The output could not be made or stored. An earlier file at its path is unchanged.
+  /// The output path is empty, or the output could not be made or stored. An earlier file at its
+  /// path is unchanged.
   kNotStored = 3,
 };
 
@@ -30,6 +33,9 @@ enum ConversionResult : std::uint32_t {
 /// matter. The output goes to `outputPath` with its extension replaced by the format's, as UTF-8
 /// without a byte-order mark (EBU STL is binary). It appears whole or not at all, which takes the
 /// right to create files in its folder. `settings` may be null for the defaults, and is only read.
+///
+/// Only Sub Station Alpha states times before zero. Every other format starts such a cue at zero,
+/// and leaves out a cue that ends at zero or before, as it does a cue that it cannot hold.
 ///
 /// One thing outlasts a call: "Timed Text 1.0", iTunes, SMPTE-TT and Netflix output states its
 /// times in the form (frames, seconds, ticks) of the last TTML file that the process read; at

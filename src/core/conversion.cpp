@@ -1,5 +1,8 @@
 #include "core/conversion.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/current_settings.h"
 #include "platform/files.h"
 #include "platform/unicode.h"
@@ -21,34 +24,53 @@ void SetFrameNumbers(std::vector<Paragraph>& cues, double frameRate) {
   }
 }
 
-ConversionResult StoreNothing(TextView inputPath, TextView outputPath) {
-  return IsSameFile(inputPath, outputPath) || StoreFile(outputPath, {}) ? kNoOutput : kNotStored;
+// A start before zero becomes zero, and a cue that ends at zero or before is left out, as any cue
+// is that the format cannot hold. False when no cue is left.
+bool LeaveNoTimeBeforeZero(Subtitle& subtitle) {
+  std::vector<Paragraph>& cues = subtitle.Paragraphs;
+  if (cues.empty()) return true;
+  const std::int32_t firstNumber = cues.front().Number;
+  const auto endsByZero = [](const Paragraph& cue) { return cue.EndTime.Milliseconds <= 0; };
+  if (std::erase_if(cues, endsByZero) > 0) subtitle.NumberFrom(firstNumber);
+  for (Paragraph& cue : cues) cue.StartTime = {std::max(cue.StartTime.Milliseconds, 0.0)};
+  return !cues.empty();
 }
 
+// An earlier file, the input among them, is never emptied for want of output.
+ConversionResult StoreNothing(TextView path) {
+  return CreateFileIfMissing(path) ? kNoOutput : kNotStored;
+}
+
+// The output goes where the named format puts it, whether or not there is any.
 ConversionResult Store(Subtitle& subtitle, SubtitleFormat* format, TextView outputPath) {
-  if (format == nullptr) return StoreNothing(subtitle.SourcePath, outputPath);
+  if (outputPath.empty()) return kNotStored;
+  if (format == nullptr) return StoreNothing(outputPath);
   const WideString path = Utility::SwapExtension(outputPath, format->Extension());
+  if (!format->CanWrite()) return StoreNothing(path);
   const WideString text = ConvertSubtitleToText(*format, subtitle, CurrentSettings().FrameRate);
-  if (text.empty()) return StoreNothing(subtitle.SourcePath, path);
+  if (text.empty()) return StoreNothing(path);
   return StoreFile(path, FileBytes(*format, text)) ? kConverted : kNotStored;
 }
 
 }  // namespace
 
-SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& formats) {
+SubtitleFormat* FindFormat(TextView formatName, const FormatList& formats) {
   const WideString wanted = WithoutSpaces(formatName);
   for (const auto& format : formats) {
-    if (format->CanWrite() && Utility::EqualsNoCase(WithoutSpaces(format->Name()), wanted)) {
-      return format.get();
-    }
+    if (Utility::EqualsNoCase(WithoutSpaces(format->Name()), wanted)) return format.get();
   }
   return nullptr;
 }
 
+SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& formats) {
+  SubtitleFormat* format = FindFormat(formatName, formats);
+  return format != nullptr && format->CanWrite() ? format : nullptr;
+}
+
 WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, double frameRate) {
-  if (format.UsesTimeCodes()) {
-    if (subtitle.LoadedAsFrames) subtitle.TimesFromFrames(frameRate);
-  } else if (!subtitle.LoadedAsFrames) {
+  if (format.UsesTimeCodes() && subtitle.LoadedAsFrames) subtitle.TimesFromFrames(frameRate);
+  if (!format.HoldsNegativeTimes() && !LeaveNoTimeBeforeZero(subtitle)) return {};
+  if (!format.UsesTimeCodes() && !subtitle.LoadedAsFrames) {
     SetFrameNumbers(subtitle.Paragraphs, frameRate);
   }
   // A reader keeps what only its own format can show, for a writer of that format.
@@ -79,7 +101,7 @@ ConversionResult ConvertFile(TextView inputPath, TextView formatName, TextView o
       result = kNotStored;
       // New objects, so that nothing a format saw while reading reaches its writer.
       const FormatList writers = createFormats();
-      result = Store(subtitle, FindWritableFormat(formatName, writers), outputPath);
+      result = Store(subtitle, FindFormat(formatName, writers), outputPath);
     }
   } catch (...) {
     // The result already tells how far the conversion came.

@@ -6,10 +6,14 @@
 
 namespace mivo {
 
-/// The writable format with that name, blanks and letter case aside; null when there is none.
+/// The format with that name, blanks and letter case aside; null when there is none.
+SubtitleFormat* FindFormat(TextView formatName, const FormatList& formats);
+
+/// The same, for a format that can be written.
 SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& formats);
 
-/// Readies the cues' times, markup and line breaks for the format, and gives what it writes.
+/// Readies the cues' times, markup and line breaks for the format, and gives what it writes:
+/// nothing when it can hold none of the cues.
 WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, double frameRate);
 
 /// The bytes of the file, given what the format wrote.

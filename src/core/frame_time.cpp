@@ -62,12 +62,17 @@ ClockTime LabelOf(std::int64_t frame, Counting counting) {
           frame % nominal};
 }
 
-// Labels of clock time: the frames of a second come after its whole seconds.
+// Labels of clock time: the frames of a second come after its whole seconds. A time nearer to
+// the next second than to the last frame of its own, or halfway between, is the next second's
+// first frame.
 ClockTime ToClockLabel(TimeCode time, double rate) {
-  ClockTime clock = ClockTime::Of(time);
-  const double frames = Utility::RoundHalfUp(static_cast<double>(clock.Fraction) / (1000 / rate));
-  clock.Fraction = SaturatingCast<std::int32_t>(frames < rate ? frames : rate - 0.01);
-  return clock;
+  const ClockTime clock = ClockTime::Of(time);
+  const auto ms = static_cast<double>(clock.Fraction);
+  const double frame = std::min(Utility::RoundHalfUp(ms * rate / 1000), std::ceil(rate) - 1);
+  if (ms - frame * 1000 / rate < 1000 - ms) {
+    return {clock.Hours, clock.Minutes, clock.Seconds, SaturatingCast<std::int64_t>(frame)};
+  }
+  return ClockTime::Of({clock.ToTimeCode().Milliseconds - ms + 1000});
 }
 
 TimeCode FromClockLabel(ClockTime clock, double rate) {

@@ -30,9 +30,9 @@ double ExactFrameRate(double rate);
 /// The time at which a frame starts, counted from frame 0, rounded to the nearest millisecond.
 std::int64_t FramesToNearestMs(std::int64_t frames, double rate);
 
-/// The fields of the label nearest to a time. A negative time counts as 0. At a rate whose labels
-/// are clock time, the frame field stays within its second: it is rounded half up and at most the
-/// last frame number of a second.
+/// The fields of the label of the frame nearest to a time; halfway between two, the later. A
+/// negative time counts as 0. At a rate whose labels are clock time, a time nearer to the next
+/// second than to the last frame of its own is labelled with that second and frame 0.
 ClockTime ToFrameLabel(TimeCode time, double rate, FrameLabels labels = FrameLabels::NonDrop);
 
 /// The time of a label, rounded to the nearest millisecond. A frame field beyond the last frame

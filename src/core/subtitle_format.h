@@ -28,6 +28,10 @@ class SubtitleFormat {
   /// False for a format whose cues have frame numbers in place of times.
   virtual bool UsesTimeCodes() const { return true; }
 
+  /// Whether the format can state a time before zero. Where it cannot, the conversion gives the
+  /// writer each such start as zero, and no cue that ends at zero or before.
+  virtual bool HoldsNegativeTimes() const { return false; }
+
   /// Whether the file is in this format. Up to 45 formats are asked about a file before its own
   /// is, so a refusal must be cheap.
   virtual bool Detect(const InputFile& input) = 0;

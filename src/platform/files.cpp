@@ -116,9 +116,15 @@ bool StoreFile(TextView path, std::string_view bytes) {
          ReplaceFile(FollowLinks(target), bytes, &earlier);
 }
 
-bool IsSameFile(TextView path, TextView otherPath) {
-  std::error_code missing;
-  return fs::equivalent(SystemPath(path), SystemPath(otherPath), missing);
+bool CreateFileIfMissing(TextView path) {
+  const fs::path target = SystemPath(path);
+  if (target.empty()) return false;
+  struct stat earlier {};
+  if (stat(target.c_str(), &earlier) == 0) return !S_ISDIR(earlier.st_mode);
+  if (errno != ENOENT) return false;
+  // Exclusive, so that a file that appears meanwhile is not emptied either.
+  OpenFile file(FollowLinks(target), O_WRONLY | O_CREAT | O_EXCL);
+  return file.IsOpen() && file.WriteAndClose({});
 }
 
 }  // namespace mivo

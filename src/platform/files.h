@@ -16,7 +16,8 @@ std::optional<std::string> krOSReadFile(TextView path);
 /// earlier file there is as it was. A symbolic link is followed and permissions are kept.
 [[nodiscard]] bool StoreFile(TextView path, std::string_view bytes);
 
-/// Whether both paths lead to one existing file, however they are spelt or linked.
-bool IsSameFile(TextView path, TextView otherPath);
+/// Makes an empty file at `path` where nothing stands; what stands there is left as it was. A
+/// symbolic link is followed. False when the path then leads to no file, or to a folder.
+[[nodiscard]] bool CreateFileIfMissing(TextView path);
 
 }  // namespace mivo

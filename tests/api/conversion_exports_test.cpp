@@ -51,6 +51,49 @@ TEST_F(ConvertExport, AnUnknownNameLeavesAnEmptyFileButSparesTheInput) {
   EXPECT_EQ(folder.Read("in.srt"), kSubRip);
 }
 
+// Where the output of result 1 goes, given what stood in the folder before.
+struct NoOutputCase {
+  const char16_t* FormatName;
+  const char* Output;  // in the folder, which is also the current one; "" for no path at all
+  ConversionResult Result;
+  const char* After;              // the one file in the folder afterwards, or null for none
+  const char* Earlier = nullptr;  // a file that holds "earlier" before, or a folder "sub/"
+};
+
+constexpr NoOutputCase kNoOutputCases[] = {
+    // An unknown name: the path as given.
+    {u"WebVT", "good.vtt", kNoOutput, "good.vtt", "good.vtt"},
+    {u"WebVT", "new.vtt", kNoOutput, "new.vtt"},
+    {u"WebVT", "new", kNoOutput, "new"},
+    // A format that is only read: its extension.
+    {u"CapMaker Plus", "film", kNoOutput, "film.cap"},
+    {u"Cheetah Caption", "film.txt", kNoOutput, "film.cap", "film.cap"},
+    // A folder is no file, and no path is not the current folder.
+    {u"WebVT", "sub", kNotStored, nullptr, "sub/"},
+    {u"SubRip", "", kNotStored, nullptr},
+    {u"WebVT", "", kNotStored, nullptr},
+};
+
+TEST_F(ConvertExport, NoOutputNeverEmptiesAFile) {
+  for (const NoOutputCase& row : kNoOutputCases) {
+    SCOPED_TRACE(row.Output);
+    const test::ScratchFolder place;
+    const std::string_view earlier = row.Earlier != nullptr ? row.Earlier : "";
+    if (earlier.ends_with('/')) fs::create_directory(place.Root() / earlier);
+    if (!earlier.empty() && !earlier.ends_with('/')) place.Write(earlier, "earlier");
+    const fs::path usual = fs::current_path();
+    fs::current_path(place.Root());
+    const WideString output = *row.Output != 0 ? place.Path(row.Output) : u"";
+    EXPECT_EQ(mivoConvertCC(input, row.FormatName, output, &settings), row.Result);
+    fs::current_path(usual);
+    EXPECT_EQ(std::distance(fs::directory_iterator(place.Root()), {}),
+              row.After != nullptr || !earlier.empty() ? 1 : 0);
+    if (row.After != nullptr) {
+      EXPECT_EQ(place.Read(row.After), row.After == earlier ? "earlier" : "");
+    }
+  }
+}
+
 TEST_F(ConvertExport, AnInputThatCannotBeLoadedCreatesNothing) {
   const WideString good = input;
   const WideString huge = folder.Write("huge.srt", kSubRip);

@@ -75,10 +75,16 @@ TEST(FrameTime, EveryFrameSurvivesReadingAndWriting) {
   }
 }
 
-TEST(FrameTime, AFrameOfClockTimeStaysWithinItsSecond) {
+TEST(FrameTime, AFrameOfClockTimeIsTheNearestEvenInTheNextSecond) {
   EXPECT_EQ(FormatFrameTimeCode({90061020}, 25), u"25:01:01:01");
-  EXPECT_EQ(FormatFrameTimeCode({999}, 25), u"00:00:00:24");
-  EXPECT_EQ(FormatFrameTimeCode({999}, 29.97, FrameLabels::MediaClock), u"00:00:00:29");
+  EXPECT_EQ(FormatFrameTimeCode({979}, 25), u"00:00:00:24");
+  EXPECT_EQ(FormatFrameTimeCode({980}, 25), u"00:00:01:00");
+  EXPECT_EQ(FormatFrameTimeCode({983}, 29.97, FrameLabels::MediaClock), u"00:00:00:29");
+  EXPECT_EQ(FormatFrameTimeCode({984}, 29.97, FrameLabels::MediaClock), u"00:00:01:00");
+  // At 12.5 the last frame of a second begins 40 ms before the next second.
+  EXPECT_EQ(FormatFrameTimeCode({979}, 12.5), u"00:00:00:12");
+  EXPECT_EQ(FormatFrameTimeCode({980}, 12.5), u"00:00:01:00");
+  EXPECT_EQ(FormatFrameTimeCode({59'999}, 25), u"00:01:00:00");
   EXPECT_EQ(FormatFrameTimeCode({-1500}, 25), u"00:00:00:00");
   EXPECT_EQ(FormatFrameTimeCode({-1500}, 29.97), u"00:00:00:00");
   EXPECT_EQ(ReadFrameTimeCode(u"00:00:00:30", 25).Milliseconds, 999);
@@ -86,6 +92,8 @@ TEST(FrameTime, AFrameOfClockTimeStaysWithinItsSecond) {
   for (const FrameLabels labels : {FrameLabels::NonDrop, FrameLabels::DropFrame}) {
     EXPECT_GT(ToFrameLabel({1e300}, 29.97, labels).Hours, 0);
   }
+  // And so does a time at a rate beyond any real one.
+  EXPECT_EQ(ToFrameLabel({500}, 1e300).Fraction, INT64_MAX);
   EXPECT_EQ(ReadFrameTimeCode(u"00:00:00:45", 29.97).Milliseconds, 968);
   CurrentSettings().FrameRate = 25;
   EXPECT_EQ(TimeCode{90061020}.FormatHmsFramesDot(), u"01:01:01.01");

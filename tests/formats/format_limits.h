@@ -31,7 +31,7 @@ struct FormatLimits {
 inline constexpr FormatLimits kFormatLimits[] = {
     // Text
     {u"Avid Caption", kFrame},
-    {u"QuickTime text", kFrame, kItalics},
+    {u"QuickTime text", 34, kItalics},  // ticks of 1/30 s, whatever the rate
     {u"Scenarist", kFrame, kItalics},
     {u"SoftNi sub", kFrame},
     {u"Sony DVDArchitect", 10, kItalics},

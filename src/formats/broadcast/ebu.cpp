@@ -1,5 +1,6 @@
 #include "formats/broadcast/ebu.h"
 
+#include "core/frame_time.h"
 #include "formats/broadcast/ebu_gsi_block.h"
 #include "formats/broadcast/ebu_text_field.h"
 #include "formats/broadcast/ebu_tti_block.h"
@@ -95,7 +96,7 @@ void DescribeFile(EbuGsiBlock& gsi, const std::vector<Paragraph>& cues, std::siz
   const LocalTime today = LocalTime::Now();
   gsi.CD = gsi.RD = TwoDigitsEach({today.Year % 100, today.Month, today.Day});
   if (cues.empty()) return;
-  const ClockTime first = ToEbuClock(cues.front().StartTime, gsi.FrameRateFromDiskFormatCode());
+  const ClockTime first = ToFrameLabel(cues.front().StartTime, gsi.FrameRateFromDiskFormatCode());
   if (first.Hours > 99) return;
   gsi.TCF = TwoDigitsEach({first.Hours, first.Minutes, first.Seconds, first.Fraction});
 }

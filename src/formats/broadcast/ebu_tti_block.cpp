@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/frame_time.h"
+
 namespace mivo {
 namespace {
 
@@ -41,7 +43,7 @@ void EncodeTtiBlock(WideString& file, const EbuTtiBlock& block, int frameRate) {
     ((units[offset++] = static_cast<std::uint8_t>(values)), ...);
   };
   const auto putTime = [&](std::size_t offset, TimeCode time) {
-    const ClockTime clock = ToEbuClock(time, frameRate);
+    const ClockTime clock = ToFrameLabel(time, frameRate);
     put(offset, clock.Hours, clock.Minutes, clock.Seconds, clock.Fraction);
   };
   put(kSn, block.SN, block.SN >> 8);
@@ -54,12 +56,6 @@ void EncodeTtiBlock(WideString& file, const EbuTtiBlock& block, int frameRate) {
   const ByteView text = ByteView(block.Text).Sub(0, EbuTtiBlock::kTextSize);
   std::fill(std::ranges::copy(text, units.begin() + kText).out, units.end(), kFiller);
   file.append(units.data(), units.size());
-}
-
-ClockTime ToEbuClock(TimeCode time, int frameRate) {
-  ClockTime clock = ClockTime::Of(time);
-  clock.Fraction = ((clock.Fraction + 1) * frameRate - 1) / 1000;
-  return clock;
 }
 
 }  // namespace mivo

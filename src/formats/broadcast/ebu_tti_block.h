@@ -43,8 +43,4 @@ EbuTtiBlock ReadTtiBlock(ByteView bytes, int frameRate);
 /// Appends the block's 128 bytes, one a unit. It is in group 0 and not cumulative.
 void EncodeTtiBlock(WideString& file, const EbuTtiBlock& block, int frameRate);
 
-/// The time's fields, with the frame that the time lies in as Fraction. A frame begins at the
-/// whole millisecond that ReadTtiBlock gives for it, so reading and writing keep its number.
-ClockTime ToEbuClock(TimeCode time, int frameRate);
-
 }  // namespace mivo

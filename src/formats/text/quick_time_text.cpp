@@ -21,6 +21,11 @@ constexpr TextView kHeader =
     u"{timestamps:absolute} {language:0}\r\n"
     u"\n";
 
+// The ticks of a second that the stamps count, as the header above states.
+constexpr double kWrittenTimeScale = 30;
+
+constexpr TextView kTimeScaleCommand = u"{timeScale:";
+
 // A stamp is these two shapes with any one unit, the frame mark, between them.
 constexpr TextView kClockShape = u"[00:00:00";
 constexpr TextView kFramesShape = u"00]";
@@ -31,21 +36,34 @@ bool StartsWithStamp(TextView line) {
          StartsWithShape(line.substr(kFrameMarkAt + 1), kFramesShape);
 }
 
-// Nothing for a stamp such as "[00:00:01,50]", whose last field may not count frames.
-std::optional<TimeCode> ReadStamp(TextView line) {
+// Clock time, and ticks of the time scale after the point. Nothing for a stamp such as
+// "[00:00:01,50]", whose last field may count something else.
+std::optional<TimeCode> ReadStamp(TextView line, double timeScale) {
   if (!IsOneOf(line[kFrameMarkAt], u".:[]")) return std::nullopt;
-  return ReadFrameTimeCode(line.substr(1), CurrentSettings().FrameRate);
+  return ReadFrameTimeCode(line.substr(1), timeScale, FrameLabels::MediaClock);
 }
 
 WideString FormatTimeCode(TimeCode time) {
-  return Concat(u'[', ToFrameLabel(time, CurrentSettings().FrameRate).Format(u'.', 2), u']');
+  const ClockTime stamp = ToFrameLabel(time, kWrittenTimeScale, FrameLabels::MediaClock);
+  return Concat(u'[', stamp.Format(u'.', 2), u']');
 }
 
 bool IsHeaderLine(TextView line) { return line.starts_with(u'{') && line.ends_with(u'}'); }
 
+// The ticks of a second that a header line states, if it states a usable number of them.
+std::optional<double> StatedTimeScale(TextView line) {
+  const std::size_t at = Find(line, kTimeScaleCommand);
+  if (at == kNotFound) return std::nullopt;
+  const auto scale =
+      static_cast<double>(wideToLongLong(line.substr(at + kTimeScaleCommand.size())));
+  return scale > 0 ? std::optional(scale) : std::nullopt;
+}
+
 class QuickTimeReader {
  public:
-  explicit QuickTimeReader(std::vector<Paragraph>& cues) : cues_(cues) {}
+  // Without a time scale in the header, the stamps count frames after the point.
+  explicit QuickTimeReader(std::vector<Paragraph>& cues)
+      : cues_(cues), timeScale_(CurrentSettings().FrameRate) {}
 
   // Gives the number of stray lines before the first stamp. Text after the last stamp has no end,
   // and so is no cue.
@@ -53,7 +71,7 @@ class QuickTimeReader {
     for (const TextView line : lines) {
       if (!StartsWithStamp(line)) {
         AddText(TrimBothCopy(line));
-      } else if (const auto time = ReadStamp(line)) {
+      } else if (const auto time = ReadStamp(line, timeScale_)) {
         BeginCue(*time, line.substr(Find(line, u']') + 1));
       }
     }
@@ -73,10 +91,13 @@ class QuickTimeReader {
       AppendLine(text_, line);
     } else if (!IsHeaderLine(line)) {
       ++errors_;
+    } else if (const auto scale = StatedTimeScale(line)) {
+      timeScale_ = *scale;
     }
   }
 
   std::vector<Paragraph>& cues_;
+  double timeScale_;
   std::optional<TimeCode> start_;
   WideString text_;
   std::int64_t errors_ = 0;

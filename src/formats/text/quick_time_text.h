@@ -5,7 +5,9 @@
 namespace mivo {
 
 /// A QuickTime text track: each time stamp ends the text before it and opens the text after it.
-/// The stamps count frames at the current rate, whatever time scale the header states.
+/// A stamp is clock time, and the number after its point counts ticks of the time scale that the
+/// header states, or frames at the current rate where it states none. Stamps are written in
+/// ticks of 1/30 s.
 class QuickTimeText : public SubtitleFormat {
  public:
   TextView Extension() const override { return u".txt"; }

@@ -17,6 +17,8 @@ class SubStationAlpha : public SubtitleFormat {
   WideString Write(const Subtitle& subtitle, TextView title) override;
   void Parse(Subtitle& subtitle, const InputFile& input) override;
   bool SupportsStyles() const override { return true; }
+  /// Renderers add up the fields with their signs: "-1:59:54.93" is 5.07 s before zero.
+  bool HoldsNegativeTimes() const override { return true; }
 
   /// The time of "H:MM:SS.hh". One or two digits after the point count hundredths, as renderers
   /// read them (".5" is 50 ms, ".50" half a second); three or more are decimals (".500").

@@ -88,7 +88,7 @@ TEST(Ebu, CountsFramesAtTheRateOfTheDiskFormat) {
 TEST(Ebu, StoresExactlyTheBytesOfItsBlocks) {
   const ScratchFolder folder;
   const WideString film = folder.Write("film.srt",
-                                       "1\n10:02:03,519 --> 10:02:05,999\n<i>Café\nnoir</i>\n\n"
+                                       "1\n10:02:03,480 --> 10:02:05,960\n<i>Café\nnoir</i>\n\n"
                                        "2\n10:02:07,000 --> 10:02:08,040\n{\\an9}Up\n");
   const auto today = [] {
     const LocalTime now = LocalTime::Now();

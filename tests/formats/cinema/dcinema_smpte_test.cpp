@@ -31,7 +31,7 @@ TEST(DCinemaSmpte, WritesDefaultsUnlessTheSettingsNameAnEffect) {
       "urn:uuid:3dec6dc0-39d0-498d-97d0-928d2eb78391</dcst:LoadFont><dcst:SubtitleList>"
       R"(<dcst:Font ID="theFontId" Size="42" Weight="normal" Color="FFFFFFFF" Effect="border" )"
       R"(EffectColor="FF000000"><dcst:Subtitle SpotNumber="1" FadeUpTime="00:00:00:01" )"
-      R"(FadeDownTime="00:00:00:01" TimeIn="00:00:01:13" TimeOut="00:00:01:24">)"
+      R"(FadeDownTime="00:00:00:01" TimeIn="00:00:01:13" TimeOut="00:00:02:00">)"
       R"(<dcst:Text Vposition="0" Valign="bottom"> </dcst:Text></dcst:Subtitle>)"
       R"(<dcst:Subtitle SpotNumber="2")"));
   EXPECT_TRUE(
@@ -62,7 +62,7 @@ TEST(DCinemaSmpte, CountsFramesAtTheRateThatItDeclares) {
   };
   for (const Case& row : cases) {
     configure(row);
-    const std::string file = Write<DCinemaSmpte2007>(Cues{{0, 980, u"A"}});
+    const std::string file = Write<DCinemaSmpte2007>(Cues{{0, 975, u"A"}});
     EXPECT_TRUE(Holds(file, '>' + row.WrittenEditRate + "</dcst:EditRate><dcst:TimeCodeRate>" +
                                 row.WrittenTimeCodeRate + '<'));
     EXPECT_TRUE(Holds(file, "TimeOut=\"00:00:00:" + row.LastFrame));

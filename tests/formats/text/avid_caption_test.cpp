@@ -9,7 +9,7 @@ TEST(AvidCaption, WritesTheTextAsItIsBetweenTheMarkers) {
   CurrentSettings().FrameRate = 25;
   EXPECT_EQ(Write<AvidCaption>(Cues{{1480, 2999, u"<i>A</i>\r\nB"}, {90000000, 90061020, u"C"}}),
             "@ This file written with the Avid Caption plugin, version 1\n\n<begin subtitles>\n"
-            "00:00:01:12 00:00:02:24\r\n<i>A</i>\r\nB\r\n25:00:00:00 25:01:01:01\r\nC\r\n"
+            "00:00:01:12 00:00:03:00\r\n<i>A</i>\r\nB\r\n25:00:00:00 25:01:01:01\r\nC\r\n"
             "<end subtitles>\r\n");
 }
 

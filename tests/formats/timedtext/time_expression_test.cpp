@@ -92,7 +92,7 @@ TEST(TimeExpression, WritesEachForm) {
       {Ticks, 1500.9, "15000000t"},
       {ClockMilliseconds, 360000004, "100:00:00.004"},
       {Frames, 3723500, "01:02:03:13"},
-      {Frames, 999, "00:00:00:24"}};
+      {Frames, 999, "00:00:01:00"}};
   for (const auto& [form, ms, text] : cases) EXPECT_EQ(Format(form, ms), text);
 }
 

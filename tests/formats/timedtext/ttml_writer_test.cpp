@@ -85,7 +85,7 @@ TEST(TtmlWriter, StylesNestAndCrossLineBreaks) {
 }
 
 TEST(TtmlWriter, FramesAreCountedAtTheRateThatTheRootDeclares) {
-  const Cues cues = {{500, 980, u"x"}};
+  const Cues cues = {{500, 970, u"x"}};
   const std::tuple<double, std::string, std::string> cases[] = {
       {50, R"(ttp:frameRate="50">)", "00:00:00:49"},
       {29.97, R"(ttp:frameRate="30" ttp:frameRateMultiplier="1000 1001">)", "00:00:00:29"},
