@@ -12,10 +12,12 @@ using enum CueAttribute;
 
 constexpr Profile kPlainProfile = {.Template = PlainTemplate,
                                    .GroupsByLanguage = true,
-                                   .Spans = SpanLayout::ColoredLines,
-                                   .Attributes = {Begin, IdFromZero, End, DefinedStyle}};
+                                   .CueStyle = "s0",
+                                   .Spans = SpanLayout::ColoredParagraph,
+                                   .Attributes = {Begin, XmlIdFromZero, End, DefinedStyle}};
 
 constexpr Profile kItunesProfile = {.Template = ItunesTemplate,
+                                    .StatesFrameRate = true,
                                     .TopRegion = "top",
                                     .BottomRegion = "bottom",
                                     .Spans = SpanLayout::ColoredText,
@@ -29,10 +31,12 @@ constexpr Profile kNetflixProfile = {.Template = NetflixTemplate,
                                      .Attributes = {XmlIdFromOne, Begin, End, Region}};
 
 constexpr Profile kSmpteProfile = {.Template = SmpteTemplate,
+                                   .StatesFrameRate = true,
                                    .TopRegion = "top",
                                    .BottomRegion = "bottom",
+                                   .CueStyle = "basic",
                                    .Spans = SpanLayout::StylesOnly,
-                                   .Attributes = {Begin, End, Region, BasicStyle}};
+                                   .Attributes = {Begin, End, Region, TemplateStyle}};
 
 // A file without a name may be of any kind.
 bool MayBeNamed(const InputFile& input, TextView extension) {

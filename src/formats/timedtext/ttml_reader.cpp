@@ -8,6 +8,7 @@
 #include "core/paragraph.h"
 #include "formats/timedtext/time_expression.h"
 #include "formats/timedtext/ttml_names.h"
+#include "formats/timedtext/ttml_paragraphs.h"
 #include "formats/timedtext/ttml_styles.h"
 #include "platform/unicode.h"
 #include "util/text.h"
@@ -22,25 +23,6 @@ using namespace Utility;
 const XmlElement* BodyOf(const XmlDocument* document, const TtmlNames& names) {
   const XmlElement* root = document == nullptr ? nullptr : document->RootElement();
   return names.Is(root, "tt") ? names.Child(root, "body") : nullptr;
-}
-
-// The paragraphs of the body, in document order, up to the most wanted; one within another is
-// only its content.
-std::vector<const XmlElement*> ParagraphsOf(const XmlElement* body, const TtmlNames& names,
-                                            std::size_t most = SIZE_MAX) {
-  std::vector<const XmlElement*> found;
-  const auto collect = [&](const auto& self, const XmlElement* parent) -> void {
-    for (const XmlElement* child = parent->FirstChildElement();
-         child != nullptr && found.size() < most; child = child->NextSiblingElement()) {
-      if (names.Is(child, "p")) {
-        found.push_back(child);
-      } else if (names.Is(child, "div")) {
-        self(self, child);
-      }
-    }
-  };
-  if (body != nullptr) collect(collect, body);
-  return found;
 }
 
 // Every cue gets a copy of what it inherits, so an endless name would take quadratic memory.
@@ -337,6 +319,7 @@ bool ReadDocument(const XmlDocument* document, Subtitle& subtitle) {
 
   std::vector<Paragraph>& cues = subtitle.Paragraphs;
   TimeCode previousEnd;
+  DivNumbers<const XmlElement> divs(names);
   for (const XmlElement* paragraph : ParagraphsOf(body, names)) {
     Paragraph cue = reader.ReadParagraph(paragraph, previousEnd);
     previousEnd = cue.EndTime;
@@ -345,6 +328,7 @@ bool ReadDocument(const XmlDocument* document, Subtitle& subtitle) {
     } else {
       Paragraph& added = cues.emplace_back(std::move(cue));
       ReadAttributes(added, paragraph, document->RootElement(), names);
+      added.SourceDiv = divs.Of(paragraph);
       if (reader.IsAtTop(paragraph)) added.Text.insert(0, u"{\\an8}");
     }
   }
