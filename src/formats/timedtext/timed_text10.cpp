@@ -1,5 +1,6 @@
 #include "formats/timedtext/timed_text10.h"
 
+#include "formats/timedtext/ttml_names.h"
 #include "formats/timedtext/ttml_reader.h"
 #include "formats/timedtext/ttml_templates.h"
 #include "formats/timedtext/ttml_writer.h"
@@ -46,8 +47,10 @@ bool MayBeNamed(const InputFile& input, TextView extension) {
 
 }  // namespace
 
+// The draft of October 2006 is read as TTML 1.0; that of April has a format of its own.
 bool TimedText10::Detect(const InputFile& input) {
-  return input.LooksLikeXml() && input.Contains("http://www.w3.org/ns/ttml") &&
+  return input.LooksLikeXml() &&
+         (input.Contains("http://www.w3.org/ns/ttml") || input.Contains(kDraft2006Namespace)) &&
          !input.Contains("xmlns:tts=\"http://www.w3.org/2006/04") && HasCues(input.Xml());
 }
 

@@ -9,12 +9,16 @@ namespace mivo::Ttml {
 inline constexpr std::string_view kTtmlNamespace = "http://www.w3.org/ns/ttml";
 inline constexpr std::string_view kStylingNamespace = "http://www.w3.org/ns/ttml#styling";
 
+/// The namespace of the October 2006 draft, which many tools still write.
+inline constexpr const char* kDraft2006Namespace = "http://www.w3.org/2006/10/ttaf1";
+
 /// The elements of a document by their TTML names. TTML knows its elements and style attributes by
 /// their namespace, whatever prefix a document binds to it, so "tt:p" may be a paragraph and "p"
-/// may not. Unprefixed names count as TTML's where no other default namespace is declared, and so
-/// do the usual prefixes "tt", "ttml" and "tts" where a document uses them without binding them.
-/// A name is looked up among the declarations of the element and those around it, or only among
-/// those of the root where no other element declares a namespace, as is the rule.
+/// may not. The namespaces of the drafts of 2006 count as TTML's. Unprefixed names count as TTML's
+/// where no other default namespace is declared, and so do the usual prefixes "tt", "ttml" and
+/// "tts" where a document uses them without binding them. A name is looked up among the
+/// declarations of the element and those around it, or only among those of the root where no other
+/// element declares a namespace, as is the rule.
 class TtmlNames {
  public:
   explicit TtmlNames(const XmlDocument& document);
@@ -24,6 +28,9 @@ class TtmlNames {
   bool Is(const XmlElement* element, std::string_view localName) const {
     return element != nullptr && LocalName(element) == localName;
   }
+
+  /// Whether the element is in the namespace of TTML 1.0 itself, not in that of a draft.
+  bool IsFinal(const XmlElement* element) const;
 
   /// The value of a style attribute such as "fontStyle" in the TTML styling namespace; null when
   /// the element, which may be null, has none.

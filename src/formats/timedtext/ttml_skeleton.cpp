@@ -211,12 +211,13 @@ WideString Skeleton::TakeId(const WideString& wanted) {
 bool Skeleton::Reuse(TextView header) {
   document_ = ParseDocument(krStr_wchar_to_UTF8(header));
   if (!document_ || Find("head") == nullptr || Find("body") == nullptr) return false;
-  if (!HasLegalNames(*document_)) return false;
+  // A draft's document is no TTML 1.0 when it is written out again.
+  const TtmlNames names(*document_);
+  if (!HasLegalNames(*document_) || !names.IsFinal(document_->RootElement())) return false;
   reused_ = true;
   body_ = Find("body");
   bodyStyle_ = AttributeText(body_, "style");
   ReadHeaderStyleIds();
-  const TtmlNames names(*document_);
   DivNumbers<XmlElement> numbers(names);
   for (XmlElement* paragraph : ParagraphsOf(body_, names)) {
     numbers.Of(paragraph);

@@ -173,6 +173,31 @@ TEST(TtmlReader, VariantsGoByNameAndMarker) {
   EXPECT_FALSE(Load<SmpteTt2052>(Write<SmpteTt2052>(cues), u"x.dfxp"));
 }
 
+// Tools of the Flash era wrote the draft of October 2006, whose elements TTML 1.0 took over; the
+// draft of April keeps its own format.
+TEST(TtmlReader, ReadsTheDraftOfOctober2006AsTtml) {
+  const std::string draft =
+      "<tt xmlns='http://www.w3.org/2006/10/ttaf1' "
+      "xmlns:tts='http://www.w3.org/2006/10/ttaf1#style'><body><div>"
+      "<p begin='00:00:01.000' end='00:00:02.000'>Hello "
+      "<span tts:fontStyle='italic'>you</span></p></div></body></tt>";
+  const Subtitle subtitle = Load<TimedText10>(draft).value();
+  EXPECT_EQ(CuesOf(subtitle), (Cues{{1000, 2000, u"Hello <i>you</i>"}}));
+  // Written out again, it is TTML 1.0.
+  const std::string written = Write<TimedText10>(subtitle);
+  EXPECT_EQ(written.find("2006/10"), std::string::npos) << written;
+  EXPECT_EQ(Read<TimedText10>(written), CuesOf(subtitle));
+  EXPECT_FALSE(Load<TimedText10>(
+      "<tt xmlns='http://www.w3.org/2006/04/ttaf1'><body><div><p begin='1s' end='2s'>a</p></div>"
+      "</body></tt>"));
+}
+
+TEST(TtmlReader, ReadsWhatBreaksXmlOnlyWhereItsMeaningIsPlain) {
+  EXPECT_EQ(Read<TimedText10>(Document("<p begin='1s' end='2s' begin='5s'><span>thx<<</span> "
+                                       "caf&eacute;&nbsp;&amp; < 3</p>")),
+            (Cues{{1000, 2000, u"thx<< caf\u00E9\u00A0& < 3"}}));
+}
+
 TEST(TtmlReader, RefusesWhatHasNoTtmlCues) {
   EXPECT_FALSE(Load<TimedText10>(Document("<div>p</div>")));
   EXPECT_FALSE(Load<TimedText10>("<tt><body><p>x</p></body></tt>"));
