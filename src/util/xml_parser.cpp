@@ -101,8 +101,8 @@ int DepthChange(std::string_view markup) {
 // Rewrites what tinyxml2 would lose or garble.
 class Preparation {
  public:
-  Preparation(std::string_view text, LineBreakGaps gaps)
-      : text_(text), ampersand_(text.find('&')), gaps_(gaps) {}
+  Preparation(std::string_view text, LineBreakGaps gaps, bool dropsRepeats)
+      : text_(text), ampersand_(text.find('&')), gaps_(gaps), dropsRepeats_(dropsRepeats) {}
 
   /// Nothing for a text that is unfinished or hostile.
   std::optional<std::string> Run() && {
@@ -112,7 +112,7 @@ class Preparation {
       const std::string_view markup = text_.substr(at, length);
       depth_ += DepthChange(markup);
       const std::size_t gapStart = at + length;
-      DropRepeatedAttributes(at, markup);
+      if (dropsRepeats_) DropRepeatedAttributes(at, markup);
       if (IsMisplacedInstruction(markup)) DropLayout(at, gapStart);
       if (IsOpaque(markup) && ampersand_ < gapStart) ampersand_ = text_.find('&', gapStart);
       at = NextMarkup(gapStart);
@@ -227,6 +227,7 @@ class Preparation {
   std::size_t ampersand_;  // the next one that has not been looked at
   std::size_t copied_ = 0;
   LineBreakGaps gaps_;
+  bool dropsRepeats_;
   int depth_ = 0;                 // of elements open at the end of the last markup
   bool declarationsOnly_ = true;  // in the markup so far
   std::string result_;
@@ -240,11 +241,18 @@ std::unique_ptr<XmlDocument> ParseDocument(std::string_view text, LineBreakGaps 
   text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
   if (!text.starts_with('<')) return nullptr;
 
-  const std::optional<std::string> prepared = Preparation(text, gaps).Run();
-  if (!prepared) return nullptr;
-  auto document = std::make_unique<XmlDocument>();
-  const bool parsed = document->Parse(prepared->data(), prepared->size()) == tinyxml2::XML_SUCCESS;
-  return parsed && document->RootElement() != nullptr ? std::move(document) : nullptr;
+  // Attributes given twice are rare, and looked for only where tinyxml2 refuses an attribute.
+  for (const bool dropsRepeats : {false, true}) {
+    const std::optional<std::string> prepared = Preparation(text, gaps, dropsRepeats).Run();
+    if (!prepared) return nullptr;
+    auto document = std::make_unique<XmlDocument>();
+    const tinyxml2::XMLError error = document->Parse(prepared->data(), prepared->size());
+    if (error == tinyxml2::XML_SUCCESS) {
+      return document->RootElement() != nullptr ? std::move(document) : nullptr;
+    }
+    if (error != tinyxml2::XML_ERROR_PARSING_ATTRIBUTE) return nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace mivo::XmlUtil
