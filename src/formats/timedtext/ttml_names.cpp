@@ -120,12 +120,7 @@ const char* TtmlNames::StylingPrefix(const XmlElement* element) const {
 }
 
 const char* TtmlNames::Style(const XmlElement* element, std::string_view localName) const {
-  if (element == nullptr) return nullptr;
-  if (element != styledElement_) {
-    styledElement_ = element;
-    stylingPrefix_ = StylingPrefix(element);
-  }
-  if (stylingPrefix_ == nullptr) return nullptr;
+  if (element == nullptr || PrefixOfStyles(element) == nullptr) return nullptr;
   for (const XmlAttribute* attribute = element->FirstAttribute(); attribute != nullptr;
        attribute = attribute->Next()) {
     if (IsQualified(attribute->Name(), stylingPrefix_, localName)) return attribute->Value();

@@ -36,6 +36,20 @@ class TtmlNames {
   /// the element, which may be null, has none.
   const char* Style(const XmlElement* element, std::string_view localName) const;
 
+  /// Calls visit(localName, value) for each style attribute of the element, in their order.
+  void ForEachStyle(const XmlElement* element, const auto& visit) const {
+    const char* prefix = element == nullptr ? nullptr : PrefixOfStyles(element);
+    if (prefix == nullptr) return;
+    const std::string_view wanted = prefix;
+    for (const auto* attribute = element->FirstAttribute(); attribute != nullptr;
+         attribute = attribute->Next()) {
+      const std::string_view name = attribute->Name();
+      if (name.size() > wanted.size() && name[wanted.size()] == ':' && name.starts_with(wanted)) {
+        visit(name.substr(wanted.size() + 1), attribute->Value());
+      }
+    }
+  }
+
   /// The first child in the TTML namespace with that name.
   const XmlElement* Child(const XmlElement* parent, std::string_view localName) const;
 
@@ -45,6 +59,14 @@ class TtmlNames {
   const char* NamespaceOf(const XmlElement* element, std::string_view prefix) const;
   /// The prefix of the styling namespace at the element, such as "tts"; null when there is none.
   const char* StylingPrefix(const XmlElement* element) const;
+  /// StylingPrefix, remembered for the element last asked about.
+  const char* PrefixOfStyles(const XmlElement* element) const {
+    if (element != styledElement_) {
+      styledElement_ = element;
+      stylingPrefix_ = StylingPrefix(element);
+    }
+    return stylingPrefix_;
+  }
 
   const XmlElement* Parent(const XmlElement* element) const {
     return element == root_ ? nullptr : element->Parent()->ToElement();

@@ -4,6 +4,7 @@
 
 #include "formats/timedtext/time_expression.h"
 #include "formats/timedtext/ttml_skeleton.h"
+#include "platform/unicode.h"
 #include "util/position_tag.h"
 #include "util/printed_element.h"
 #include "util/text.h"
@@ -44,7 +45,7 @@ class Writer {
     for (const Paragraph& cue : subtitle_.Paragraphs) {
       XmlElement* home = skeleton_.HomeOf(cue);
       if (home != nullptr) {
-        AddParagraphElement(home, cue, skeleton_.IsInRegion(home));
+        AddParagraphElement(home, cue, skeleton_.IsInRegion(home) || OwnRegion(cue) != nullptr);
       } else if (profile_.GroupsByLanguage && !cue.Language.empty()) {
         byLanguage.push_back(&cue);
       } else {
@@ -89,13 +90,23 @@ class Writer {
     }
   }
 
-  // A cue back in a div that places it keeps its place through that, not through a region or a
-  // position tag of its own.
+  // The region of a reused document that showed the cue, when its div does not place it there.
+  const char* OwnRegion(const Paragraph& cue) {
+    if (cue.Region.empty()) return nullptr;
+    const XmlElement* home = skeleton_.HomeOf(cue);
+    if (home == nullptr || skeleton_.IsInRegion(home)) return nullptr;
+    ownRegion_ = krStr_wchar_to_UTF8(cue.Region);
+    return skeleton_.HasRegion(ownRegion_.c_str()) ? ownRegion_.c_str() : nullptr;
+  }
+
+  // A cue back in its div keeps its place through that or through its own region, not through a
+  // region of the profile or a position tag.
   void AddParagraphElement(XmlElement* div, const Paragraph& cue, bool placed) {
     PrintedElement paragraph("p");
     for (const CueAttribute attribute : profile_.Attributes) {
       if (!placed || attribute != CueAttribute::Region) Add(attribute, paragraph, cue);
     }
+    if (placed) AddRegion(paragraph, OwnRegion(cue));
     const bool untagged = placed || profile_.TopRegion != nullptr;
     AppendSpans(paragraph, untagged ? WithoutPositionTag(cue.Text) : TextView(cue.Text), cue,
                 profile_.Spans);
@@ -149,6 +160,7 @@ class Writer {
   std::string topRegion_;
   const char* bottomRegion_;
   const char* cueStyle_;  // null when the document has none
+  std::string ownRegion_;
   TimeBase base_{};
   std::int64_t index_ = 0;
 };

@@ -276,9 +276,9 @@ TEST(TtmlWriter, CuesInAReusedHeadKeepTheirOwnTimesRegionsAndStyles) {
       Load<TimedText10>(
           "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>"
           "<head><styling><style xml:id='it' tts:fontStyle='italic'/></styling><layout>"
-          "<region xml:id='up' tts:displayAlign='before'/></layout></head><body>"
-          "<div begin='5s' region='up' style='it'><p begin='1s' end='2s'>a</p></div>"
-          "<div><p begin='10s' end='11s'>b</p></div></body></tt>")
+          "<region xml:id='up' tts:displayAlign='before'/><region xml:id='down'/></layout></head>"
+          "<body><div begin='5s' region='up' style='it'><p begin='1s' end='2s'>a</p></div>"
+          "<div><p begin='10s' end='11s' region='down'>b</p></div></body></tt>")
           .value();
   const Cues expected = {{6000, 7000, u"{\\an8}<i>a</i>"}, {10000, 11000, u"b"}};
   ASSERT_EQ(CuesOf(subtitle), expected);
