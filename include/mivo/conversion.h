@@ -32,8 +32,8 @@ enum ConversionResult : std::uint32_t {
 /// right to create files in its folder. `settings` may be null for the defaults, and is only read.
 ///
 /// One thing outlasts a call: "Timed Text 1.0", iTunes, SMPTE-TT and Netflix output states its
-/// times in the form (frames, seconds, ticks) of the last TTML file that the process read; at
-/// first, in frames.
+/// times in the form (frames, seconds, ticks) of the last TTML file that the process read, offsets
+/// to the millisecond; at first, in frames.
 ///
 /// Returns a mivo::ConversionResult. Never throws. An input that cannot be opened is also
 /// reported on standard output.
