@@ -218,8 +218,9 @@ WideString FormatTimeExpression(TimeCode time, const TimeBase& base) {
 }
 
 void DeclareFrameRate(XmlElement* root) {
-  if (!IsUsableFrameRate(StatedFrameRate(root)))
+  if (!IsUsableFrameRate(StatedFrameRate(root))) {
     DeclareFrameRate(root, CurrentSettings().FrameRate);
+  }
 }
 
 void DeclareTimeBase(XmlElement* root) {

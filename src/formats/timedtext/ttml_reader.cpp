@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <ranges>
 #include <set>
 #include <unordered_map>
 
@@ -296,7 +295,7 @@ class DocumentReader {
       children_.push_back({node, kind, container.Next(node)});
       if (kind == Content::Set) sets.emplace_back(child, children_.back().Time);
     }
-    const Presence presence = Apply(active, around, own, sets);
+    Presence presence = Apply(active, around, own, sets);
     for (std::size_t next = first; next < children_.size() && !presence.Displayed.IsEmpty();
          ++next) {
       const auto [node, kind, time] = children_[next];
@@ -344,7 +343,7 @@ class DocumentReader {
     std::vector<Step> steps;
     if (together) {
       for (const Interval& interval : first.Intervals()) {
-        steps.push_back({interval, CueOf(pieces, std::views::iota(std::size_t{0}, pieces.size()))});
+        steps.push_back({interval, CueOf(pieces, nullptr)});
       }
       return steps;
     }
@@ -375,7 +374,7 @@ class DocumentReader {
       }
       if (shown.empty() || change == changes.end()) continue;
       const Interval stretch = {time, change->Time};
-      Paragraph cue = CueOf(pieces, shown);
+      Paragraph cue = CueOf(pieces, &shown);
       if (cue.Text.empty()) continue;
       if (!steps.empty() && steps.back().Time.End == time && SameCue(steps.back().Cue, cue)) {
         steps.back().Time.End = stretch.End;
@@ -391,12 +390,20 @@ class DocumentReader {
            one.BackgroundColor == other.BackgroundColor;
   }
 
-  static Paragraph CueOf(const std::vector<Piece>& pieces, const auto& shown) {
+  // Of all the pieces when `shown` is null.
+  static Paragraph CueOf(const std::vector<Piece>& pieces, const std::set<std::size_t>* shown) {
     LineBuilder lines;
-    for (const std::size_t index : shown) {
-      const Piece& piece = pieces[index];
-      piece.Text == nullptr ? lines.AddBreak()
-                            : lines.AddText(piece.Text, piece.Style, piece.Preserve);
+    const auto add = [&lines](const Piece& piece) {
+      if (piece.Text == nullptr) {
+        lines.AddBreak();
+      } else {
+        lines.AddText(piece.Text, piece.Style, piece.Preserve);
+      }
+    };
+    if (shown == nullptr) {
+      for (const Piece& piece : pieces) add(piece);
+    } else {
+      for (const std::size_t index : *shown) add(pieces[index]);
     }
     return std::move(lines).Finish();
   }

@@ -1,7 +1,5 @@
 #include "formats/timedtext/ttml_skeleton.h"
 
-#include <ranges>
-
 #include "formats/text/ssa_style.h"
 #include "formats/timedtext/ttml_names.h"
 #include "formats/timedtext/ttml_paragraphs.h"
@@ -53,8 +51,9 @@ void MendNamespaces(XmlDocument& document) {
   }
   XmlElement* root = document.RootElement();
   if (root->Attribute("xmlns") == nullptr) root->SetAttribute("xmlns", kTtmlNamespace.data());
-  if (root->Attribute("xmlns:tts") == nullptr)
+  if (root->Attribute("xmlns:tts") == nullptr) {
     root->SetAttribute("xmlns:tts", kStylingNamespace.data());
+  }
   // TTML requires a language; an empty one says that it is not known.
   if (root->Attribute("xml:lang") == nullptr) root->SetAttribute("xml:lang", "");
 }
@@ -164,7 +163,8 @@ void Skeleton::DropEmptyDivs() {
   if (filled_.empty()) return;
   std::set<const XmlNode*> kept;
   // Those within a div come after it, and are settled first.
-  for (XmlElement* div : std::ranges::reverse_view(divs_)) {
+  for (std::size_t index = divs_.size(); index-- > 0;) {
+    XmlElement* div = divs_[index];
     if (filled_.contains(div) || kept.contains(div)) {
       kept.insert(div->Parent());
     } else {

@@ -88,8 +88,9 @@ TextStyle StyleSheet::OwnStyle(const XmlElement* element) const {
     if (!slot) slot = value;
   };
   names_.ForEachStyle(element, [&](std::string_view name, const char* value) {
-    if (name == "fontStyle")
+    if (name == "fontStyle") {
       first(own.Italic, ReadChoice(value, {"italic", "oblique"}, {"normal"}));
+    }
     if (name == "fontWeight") first(own.Bold, ReadChoice(value, {"bold"}, {"normal"}));
     if (name == "color") first(own.FontColor, ReadColor(value));
     if (name == "backgroundColor") first(own.BackgroundColor, ReadColor(value));

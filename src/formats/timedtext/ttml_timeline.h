@@ -47,7 +47,9 @@ class IntervalSet {
   IntervalSet Set(const Interval& interval, bool in) const;
 
   bool operator==(const IntervalSet& other) const {
-    return std::ranges::equal(Intervals(), other.Intervals());
+    const std::span<const Interval> own = Intervals();
+    const std::span<const Interval> others = other.Intervals();
+    return std::equal(own.begin(), own.end(), others.begin(), others.end());
   }
 
  private:
