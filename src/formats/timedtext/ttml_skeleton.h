@@ -21,6 +21,8 @@ class Skeleton {
   Skeleton(TextView header, std::string makeTemplate());
 
   XmlDocument& Document() const { return *document_; }
+  /// Whether the document is the header's rather than the template.
+  bool IsReused() const { return reused_; }
   XmlElement* Body() const { return body_; }
 
   /// The empty div that takes the cues that have no home: the template's, or one added to the end

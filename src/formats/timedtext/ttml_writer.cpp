@@ -49,7 +49,7 @@ class Writer {
       } else if (profile_.GroupsByLanguage && !cue.Language.empty()) {
         byLanguage.push_back(&cue);
       } else {
-        AddParagraphElement(skeleton_.Container(), cue, false);
+        AddParagraphElement(skeleton_.Container(), cue, OwnRegion(cue) != nullptr);
       }
     }
     AddLanguageDivs(byLanguage);
@@ -86,15 +86,17 @@ class Writer {
     for (const auto& [language, members] : groups) {
       XmlElement* div = XmlUtil::AppendElement(skeleton_.Body(), "div");
       XmlUtil::SetAttribute(div, "xml:lang", language);
-      for (const Paragraph* cue : members) AddParagraphElement(div, *cue, false);
+      for (const Paragraph* cue : members) {
+        AddParagraphElement(div, *cue, OwnRegion(*cue) != nullptr);
+      }
     }
   }
 
   // The region of a reused document that showed the cue, when its div does not place it there.
   const char* OwnRegion(const Paragraph& cue) {
-    if (cue.Region.empty()) return nullptr;
+    if (cue.Region.empty() || !skeleton_.IsReused()) return nullptr;
     const XmlElement* home = skeleton_.HomeOf(cue);
-    if (home == nullptr || skeleton_.IsInRegion(home)) return nullptr;
+    if (home != nullptr && skeleton_.IsInRegion(home)) return nullptr;
     ownRegion_ = krStr_wchar_to_UTF8(cue.Region);
     return skeleton_.HasRegion(ownRegion_.c_str()) ? ownRegion_.c_str() : nullptr;
   }

@@ -249,13 +249,15 @@ TEST(TtmlWriter, KeepsEachCueOfAReusedDocumentWhereItWas) {
           "<layout><region xml:id='upper' tts:displayAlign='before'/><region xml:id='lower'/>"
           "<region xml:id='bottom'/></layout></head><body>"
           "<div region='upper' style='it'><p begin='1s' end='2.5s'>narrator</p></div>"
-          "<div region='lower'><p begin='3s' end='4.004s'>dialogue</p></div></body></tt>")
+          "<div region='lower'><p begin='3s' end='4.004s'>dialogue</p></div>"
+          "<p begin='5s' end='6s' region='bottom'>last</p></body></tt>")
           .value();
   const std::pair<std::string, std::string> written[] = {
       {Write<TimedText10>(subtitle),
        R"(<div region="upper" style="it"><p begin="1s" xml:id="p0" end="2.5s">)"
        R"(<span tts:fontStyle="italic">narrator</span></p></div><div region="lower">)"
-       R"(<p begin="3s" xml:id="p1" end="4.004s">dialogue</p></div></body>)"},
+       R"(<p begin="3s" xml:id="p1" end="4.004s">dialogue</p></div>)"
+       R"(<div><p begin="5s" xml:id="p2" end="6s" region="bottom">last</p></div></body>)"},
       {Write<ItunesTimedText>(subtitle),
        R"(<div region="upper" style="it"><p begin="1s" end="2.5s">)"
        R"(<span tts:fontStyle="italic" tts:color="white" tts:backgroundColor="black">narrator)"
