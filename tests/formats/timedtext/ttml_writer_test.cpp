@@ -219,6 +219,26 @@ TEST(TtmlWriter, TurnsSsaStylesIntoItsOwn) {
   EXPECT_FALSE(IsWellFormedAndHolds(Write<NetflixTimedText>(subtitle), styling));
 }
 
+// A size in pixels counts in the picture of the script, which the root states as its extent.
+TEST(TtmlWriter, StatesThePictureThatPixelSizesCountIn) {
+  const std::pair<std::u16string, std::string> cases[] = {
+      {u"PlayResX: 640\r\nPlayResY: 480\r\n", R"(tts:extent="640px 480px")"},
+      {u"playresy:720\r\n", R"(tts:extent="960px 720px")"},
+      {u"", R"(tts:extent="384px 288px")"}};
+  for (const auto& [resolution, extent] : cases) {
+    Subtitle subtitle;
+    subtitle.HeaderText =
+        u"[Script Info]\r\n" + resolution +
+        u"\r\n[V4+ Styles]\r\nFormat: Name, Fontname, Fontsize\r\nStyle: Default,Arial,20\r\n";
+    for (const std::string& written :
+         {Write<TimedText10>(subtitle), Write<ItunesTimedText>(subtitle),
+          Write<SmpteTt2052>(subtitle)}) {
+      EXPECT_TRUE(IsWellFormedAndHolds(written, extent));
+      EXPECT_TRUE(IsWellFormedAndHolds(written, R"(tts:fontSize="20px")"));
+    }
+  }
+}
+
 // Style names of Sub Station Alpha may hold blanks or start with a digit; an xml:id is a name
 // without a colon, which no other element of the document has (XML ID, Namespaces in XML).
 TEST(TtmlWriter, GivesSsaStylesLegalIdsAndRefersToThemByThose) {
