@@ -52,6 +52,23 @@ def _nested_spans(size):
     return _TTML.format('<div><p begin="1s">' + "<span>" * depth + "x" + "</span>" * depth + "</p></div>")
 
 
+def _seq_spans(size):
+    """A paragraph that shows its words one at a time, each for a millisecond."""
+    return _TTML.format('<div><p begin="0s" timeContainer="seq">'
+                        + _repeated('<span dur="1ms">word </span>')(size) + "</p></div>")
+
+
+def _seq_divs(size):
+    return _TTML.format('<div timeContainer="seq">'
+                        + _repeated('<p dur="1s">Some plain words</p>')(size) + "</div>")
+
+
+def _timed_nested_spans(size):
+    """Spans as deep as a document may go, each beginning a millisecond after the one around it."""
+    return _TTML.format('<div><p begin="0s" end="99999s">'
+                        + _nested('<span begin="1ms">', _words(size), "</span>") + "</p></div>")
+
+
 def _nested_tags(size):
     opening, closing = '<i><b><font color="red">x', "</font></b></i>"
     depth = size // len(opening + closing)
@@ -110,6 +127,8 @@ SHAPES = {
     "one start": ("SubRip", _one_start),
     "own languages": ("Timed Text 1.0", _own_languages),
     "nested elements": ("Timed Text 1.0", _nested_spans),
+    "seq spans": ("Timed Text 1.0", _seq_spans),
+    "seq divs": ("Timed Text 1.0", _seq_divs),
     "nested tags": ("SubRip", _nested_tags),
     "colourless fonts": ("SubRip", _colourless_fonts),
     "attributes": ("Timed Text 1.0", _attributes),
@@ -122,6 +141,7 @@ FILE_SHAPES = {
     "XML comments": ("Timed Text 1.0", _comments),
     "deep head": ("Timed Text 1.0", _deep_head),
     "style chain": ("Timed Text 1.0", _style_chain),
+    "timed nested spans": ("Timed Text 1.0", _timed_nested_spans),
     "nested subtitles": ("D-Cinema interop", _nested_subtitles),
     "nested titles": ("Final Cut Xml Gap", _nested_titles),
 }

@@ -38,8 +38,8 @@ enum ConversionResult : std::uint32_t {
 /// and leaves out a cue that ends at zero or before, as it does a cue that it cannot hold.
 ///
 /// One thing outlasts a call: "Timed Text 1.0", iTunes, SMPTE-TT and Netflix output states its
-/// times in the form (frames, seconds, ticks) of the last TTML file that the process read; at
-/// first, in frames.
+/// times in the form (frames, seconds, ticks) of the last TTML file that the process read, offsets
+/// to the millisecond; at first, in frames.
 ///
 /// Returns a mivo::ConversionResult. Never throws. An input that cannot be opened is also
 /// reported on standard output.

@@ -24,10 +24,10 @@ struct MIVOSettings {
   /// or 60 a second, as SMPTE 12M does: "01:00:00:00" at 29.97 is frame 108,000, at 3,603.6 s.
   /// At any other rate it counts clock seconds and the frames within one.
   double FrameRate = 29.97;
-  /// Declares drop-frame time in TTML and Belle Nuit headers. At 29.97 and 59.94, Belle Nuit's
-  /// time codes are then numbered in SMPTE 12M drop frame, which skips the frames 00 and 01 (00 to
-  /// 03 at 59.94) of every minute but the tenth. SCC time codes with ";" before the frames are
-  /// numbered so whatever this says, and DVD_SCCDF writes them.
+  /// Declares drop-frame time in TT 2006-04 and Belle Nuit headers. At 29.97 and 59.94, Belle
+  /// Nuit's time codes are then numbered in SMPTE 12M drop frame, which skips the frames 00 and 01
+  /// (00 to 03 at 59.94) of every minute but the tenth. SCC time codes with ";" before the frames
+  /// are numbered so whatever this says, and DVD_SCCDF writes them.
   bool DropFrame = false;
 
   // The default Sub Station Alpha style.

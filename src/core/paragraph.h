@@ -42,6 +42,10 @@ struct Paragraph {
   // TTML
   WideString Language;
   WideString StyleId;
+  /// Which div of the source document, a TTML HeaderText, held the cue, numbered as the TTML
+  /// reader numbers them; -1 for none.
+  std::int32_t SourceDiv = -1;
+  WideString Region;  ///< the id of the region that showed the cue, if any
 
   Color BackgroundColor = Color::Black;
   Color FontColor = Color::White;

@@ -26,8 +26,11 @@ enum class LineBreakGaps {
 /// The tree of a UTF-8 document; null when the text is not XML, is malformed or has no element.
 /// White space within the root element stays as it stands, as text nodes, also where it lies
 /// between two tags, unless `gaps` makes such white space with a line break layout: what it means
-/// is for the reader of each format to say. White space around the root element is dropped. An
-/// "&" that begins no reference stands for itself.
+/// is for the reader of each format to say. White space around the root element is dropped. Where
+/// a document breaks XML only so far that what was meant is plain, it is read: an "&" that begins
+/// no reference, and a "<" that cannot begin markup, stand for themselves; a name that HTML gives
+/// a character, such as "&eacute;", stands for that character; an attribute given twice keeps its
+/// first value.
 std::unique_ptr<XmlDocument> ParseDocument(std::string_view text,
                                            LineBreakGaps gaps = LineBreakGaps::Content);
 

@@ -51,8 +51,31 @@ TEST(XmlParser, TakesProcessingInstructionsWhereverXmlAllowsThem) {
 
 TEST(XmlParser, ReadsAStrayAmpersandAsItself) {
   const auto document = ParseDocument("<p x='&lt;R&D'>&#65; fish & chips&nbsp;<![CDATA[&]]>&</p>");
-  EXPECT_EQ(CollectText(document->RootElement()), u"A fish & chips&nbsp;&&");
+  EXPECT_EQ(CollectText(document->RootElement()), u"A fish & chips\u00A0&&");
   EXPECT_EQ(AttributeView(document->RootElement(), "x"), "<R&D");
+}
+
+// Where a document breaks XML only so far that a reader can tell what was meant, it is read.
+TEST(XmlParser, ReadsWhatBreaksXmlOnlyWhereItsMeaningIsPlain) {
+  const std::pair<std::string, std::u16string> cases[] = {
+      {"<p>thx<<</p>", u"thx<<"},
+      {"<p>a < b <3 <= <</p>", u"a < b <3 <= <"},
+      {"<p>caf&eacute;&nbsp;&notin;&amp;eacute;</p>", u"caf\u00E9\u00A0\u2209&eacute;"},
+      {"<p>&eacute &unknown; &#233;</p>", u"&eacute &unknown; \u00E9"},
+      {"<p><!-- < &eacute; --><![CDATA[<&eacute;]]></p>", u"<&eacute;"}};
+  for (const auto& [text, content] : cases) {
+    const auto document = ParseDocument(text);
+    ASSERT_TRUE(document) << text;
+    EXPECT_EQ(CollectText(document->RootElement()), content) << text;
+  }
+  const auto repeated = ParseDocument("<p a='1' b=\"&\" a='&eacute;' b='3'\n c='4' a=\"5\"/>");
+  ASSERT_TRUE(repeated);
+  EXPECT_EQ(AttributeView(repeated->RootElement(), "a"), "1");
+  EXPECT_EQ(AttributeView(repeated->RootElement(), "b"), "&");
+  EXPECT_EQ(AttributeView(repeated->RootElement(), "c"), "4");
+  for (const char* text : {"<p>a<b</p>", "<p a='1' a></p>", "<p>a</q>", "<p>x</p><"}) {
+    EXPECT_FALSE(ParseDocument(text)) << text;
+  }
 }
 
 TEST(XmlParser, RefusesMalformedAndHostileDocuments) {

@@ -138,12 +138,14 @@ TimeForm FormOf(TextView text, TimeForm otherwise) {
 
 // Writing
 
-// With the fewest decimals whose step divides the value exactly. Tenths have no exact double, so
-// most values get all 15.
-WideString FormatOffset(double value, double step, int decimals, TextView metric) {
-  constexpr int kMostDecimals = 15;
-  for (; decimals < kMostDecimals && std::fmod(value, step) != 0; ++decimals) step /= 10;
-  return doubleToWStr(value, decimals).append(metric);
+// To the millisecond, without the zeros at the end of the fraction: "1s", "1.5s", "1500ms".
+WideString FormatOffset(double ms, int decimals, TextView metric) {
+  WideString text = doubleToWStr(std::round(ms) / std::pow(10, decimals), decimals);
+  if (decimals > 0) {
+    while (text.ends_with(u'0')) text.pop_back();
+    if (text.ends_with(u'.')) text.pop_back();
+  }
+  return text.append(metric);
 }
 
 // Reading truncates, so ticks finer than a millisecond are rounded up.
@@ -202,9 +204,9 @@ WideString FormatTimeExpression(TimeCode time, const TimeBase& base) {
   const double ms = time.Clamped().Milliseconds;
   switch (TimeExpressionMode) {
     case TimeForm::Seconds:
-      return FormatOffset(ms / 1000, 0.1, 1, u"s");
+      return FormatOffset(ms, 3, u"s");
     case TimeForm::Milliseconds:
-      return FormatOffset(ms, 1, 0, u"ms");
+      return FormatOffset(ms, 0, u"ms");
     case TimeForm::Ticks:
       return FormatTicks(time.Clamped().WholeMs(), base.TickRate);
     case TimeForm::ClockMilliseconds:
@@ -215,9 +217,15 @@ WideString FormatTimeExpression(TimeCode time, const TimeBase& base) {
   return FormatFrameTimeCode(time, CountedFrameRate(base), base.Labels);
 }
 
-void DeclareTimeBase(XmlElement* root) {
-  if (TimeExpressionMode == TimeForm::Frames && !IsUsableFrameRate(StatedFrameRate(root))) {
+void DeclareFrameRate(XmlElement* root) {
+  if (!IsUsableFrameRate(StatedFrameRate(root))) {
     DeclareFrameRate(root, CurrentSettings().FrameRate);
+  }
+}
+
+void DeclareTimeBase(XmlElement* root) {
+  if (TimeExpressionMode == TimeForm::Frames) {
+    DeclareFrameRate(root);
   } else if (TimeExpressionMode == TimeForm::Ticks && StatedTickRate(root) <= 0) {
     DeclareParameter(root, "ttp:tickRate", std::to_string(kDefaultTickRate));
   }

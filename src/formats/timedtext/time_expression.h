@@ -52,11 +52,16 @@ TimeCode ParseTimeExpression(TextView text, FourthField fourth, const TimeBase& 
 /// "HH:MM:SS.mmm".
 WideString FormatClockMilliseconds(TimeCode time);
 
-/// The time in the TimeExpressionMode. A negative time counts as 0.
+/// The time in the TimeExpressionMode; an offset to the millisecond, in its shortest form ("1s",
+/// "1.5s", "1500ms"). A negative time counts as 0.
 WideString FormatTimeExpression(TimeCode time, const TimeBase& base);
 
 /// Makes the root state the rate that times in the TimeExpressionMode depend on, unless it does.
 /// Without that, TTML counts 30 frames and one tick a second.
 void DeclareTimeBase(XmlElement* root);
+
+/// Makes the root state the current frame rate, as a whole number of frames and a multiplier
+/// ("30" and "1000 1001" at 29.97), unless it states a usable rate.
+void DeclareFrameRate(XmlElement* root);
 
 }  // namespace mivo::Ttml

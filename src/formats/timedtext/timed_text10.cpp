@@ -1,5 +1,6 @@
 #include "formats/timedtext/timed_text10.h"
 
+#include "formats/timedtext/ttml_names.h"
 #include "formats/timedtext/ttml_reader.h"
 #include "formats/timedtext/ttml_templates.h"
 #include "formats/timedtext/ttml_writer.h"
@@ -12,10 +13,12 @@ using enum CueAttribute;
 
 constexpr Profile kPlainProfile = {.Template = PlainTemplate,
                                    .GroupsByLanguage = true,
-                                   .Spans = SpanLayout::ColoredLines,
-                                   .Attributes = {Begin, IdFromZero, End, DefinedStyle}};
+                                   .CueStyle = "s0",
+                                   .Spans = SpanLayout::ColoredParagraph,
+                                   .Attributes = {Begin, XmlIdFromZero, End, DefinedStyle}};
 
 constexpr Profile kItunesProfile = {.Template = ItunesTemplate,
+                                    .StatesFrameRate = true,
                                     .TopRegion = "top",
                                     .BottomRegion = "bottom",
                                     .Spans = SpanLayout::ColoredText,
@@ -29,10 +32,12 @@ constexpr Profile kNetflixProfile = {.Template = NetflixTemplate,
                                      .Attributes = {XmlIdFromOne, Begin, End, Region}};
 
 constexpr Profile kSmpteProfile = {.Template = SmpteTemplate,
+                                   .StatesFrameRate = true,
                                    .TopRegion = "top",
                                    .BottomRegion = "bottom",
+                                   .CueStyle = "basic",
                                    .Spans = SpanLayout::StylesOnly,
-                                   .Attributes = {Begin, End, Region, BasicStyle}};
+                                   .Attributes = {Begin, End, Region, TemplateStyle}};
 
 // A file without a name may be of any kind.
 bool MayBeNamed(const InputFile& input, TextView extension) {
@@ -42,8 +47,10 @@ bool MayBeNamed(const InputFile& input, TextView extension) {
 
 }  // namespace
 
+// The draft of October 2006 is read as TTML 1.0; that of April has a format of its own.
 bool TimedText10::Detect(const InputFile& input) {
-  return input.LooksLikeXml() && input.Contains("http://www.w3.org/ns/ttml") &&
+  return input.LooksLikeXml() &&
+         (input.Contains("http://www.w3.org/ns/ttml") || input.Contains(kDraft2006Namespace)) &&
          !input.Contains("xmlns:tts=\"http://www.w3.org/2006/04") && HasCues(input.Xml());
 }
 

@@ -4,8 +4,9 @@
 
 namespace mivo {
 
-/// W3C TTML 1.0. The reader keeps the whole document as the header, and the writer puts the new
-/// cues into that, so that its metadata, styles and regions survive.
+/// W3C TTML 1.0, also in the namespace of its draft of October 2006. The reader keeps the whole
+/// document as the header, and the writer puts the new cues into that, so that its metadata,
+/// styles and regions survive; a draft's document is not reused, since it is no TTML 1.0.
 class TimedText10 : public SubtitleFormat {
  public:
   TextView Extension() const override { return u".xml"; }

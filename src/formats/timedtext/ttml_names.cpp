@@ -1,11 +1,30 @@
 #include "formats/timedtext/ttml_names.h"
 
+#include <algorithm>
+#include <span>
+
 namespace mivo::Ttml {
 namespace {
 
 using XmlAttribute = tinyxml2::XMLAttribute;
 
 constexpr std::string_view kDeclaration = "xmlns";
+
+constexpr std::string_view kTtmlNamespaces[] = {kTtmlNamespace, kDraft2006Namespace,
+                                                "http://www.w3.org/2006/04/ttaf1"};
+constexpr std::string_view kStylingNamespaces[] = {
+    kStylingNamespace, "http://www.w3.org/2006/10/ttaf1#styling",
+    "http://www.w3.org/2006/10/ttaf1#style", "http://www.w3.org/2006/04/ttaf1#styling"};
+
+bool IsOneOf(std::span<const std::string_view> spaces, const char* space) {
+  return std::ranges::find(spaces, std::string_view(space)) != spaces.end();
+}
+
+// The prefix of the name, "" for none.
+std::string_view PrefixOf(std::string_view name) {
+  const std::size_t colon = name.find(':');
+  return colon == std::string_view::npos ? "" : name.substr(0, colon);
+}
 
 // The prefix that an attribute such as xmlns:tts declares, or null for another attribute; "" for
 // the default namespace.
@@ -64,14 +83,18 @@ const char* TtmlNames::NamespaceOf(const XmlElement* element, std::string_view p
 
 std::string_view TtmlNames::LocalName(const XmlElement* element) const {
   const std::string_view name = element->Name();
-  const std::size_t colon = name.find(':');
-  const std::string_view prefix = colon == std::string_view::npos ? "" : name.substr(0, colon);
+  const std::string_view prefix = PrefixOf(name);
   const char* space = NamespaceOf(element, prefix);
   // Some documents use the usual prefixes without binding them.
-  const bool isTtml = space != nullptr ? space == kTtmlNamespace
+  const bool isTtml = space != nullptr ? IsOneOf(kTtmlNamespaces, space)
                                        : prefix.empty() || prefix == "tt" || prefix == "ttml";
   if (!isTtml) return {};
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+  return prefix.empty() ? name : name.substr(prefix.size() + 1);
+}
+
+bool TtmlNames::IsFinal(const XmlElement* element) const {
+  const char* space = NamespaceOf(element, PrefixOf(element->Name()));
+  return !LocalName(element).empty() && (space == nullptr || space == kTtmlNamespace);
 }
 
 // The nearest declaration of the styling namespace, unless a nearer one binds its prefix to
@@ -85,24 +108,19 @@ const char* TtmlNames::StylingPrefix(const XmlElement* element) const {
          attribute != nullptr && declared == nullptr; attribute = attribute->Next()) {
       const char* prefix = DeclaredPrefix(attribute);
       const bool styling =
-          prefix != nullptr && *prefix != '\0' && attribute->Value() == kStylingNamespace;
+          prefix != nullptr && *prefix != '\0' && IsOneOf(kStylingNamespaces, attribute->Value());
       if (styling) declared = prefix;
     }
   }
   if (declared != nullptr) {
     const char* nearest = NamespaceOf(element, declared);
-    if (nearest != nullptr && nearest == kStylingNamespace) return declared;
+    if (nearest != nullptr && IsOneOf(kStylingNamespaces, nearest)) return declared;
   }
   return NamespaceOf(element, "tts") == nullptr ? "tts" : nullptr;
 }
 
 const char* TtmlNames::Style(const XmlElement* element, std::string_view localName) const {
-  if (element == nullptr) return nullptr;
-  if (element != styledElement_) {
-    styledElement_ = element;
-    stylingPrefix_ = StylingPrefix(element);
-  }
-  if (stylingPrefix_ == nullptr) return nullptr;
+  if (element == nullptr || PrefixOfStyles(element) == nullptr) return nullptr;
   for (const XmlAttribute* attribute = element->FirstAttribute(); attribute != nullptr;
        attribute = attribute->Next()) {
     if (IsQualified(attribute->Name(), stylingPrefix_, localName)) return attribute->Value();

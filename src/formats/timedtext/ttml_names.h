@@ -9,12 +9,16 @@ namespace mivo::Ttml {
 inline constexpr std::string_view kTtmlNamespace = "http://www.w3.org/ns/ttml";
 inline constexpr std::string_view kStylingNamespace = "http://www.w3.org/ns/ttml#styling";
 
+/// The namespace of the October 2006 draft, which many tools still write.
+inline constexpr const char* kDraft2006Namespace = "http://www.w3.org/2006/10/ttaf1";
+
 /// The elements of a document by their TTML names. TTML knows its elements and style attributes by
 /// their namespace, whatever prefix a document binds to it, so "tt:p" may be a paragraph and "p"
-/// may not. Unprefixed names count as TTML's where no other default namespace is declared, and so
-/// do the usual prefixes "tt", "ttml" and "tts" where a document uses them without binding them.
-/// A name is looked up among the declarations of the element and those around it, or only among
-/// those of the root where no other element declares a namespace, as is the rule.
+/// may not. The namespaces of the drafts of 2006 count as TTML's. Unprefixed names count as TTML's
+/// where no other default namespace is declared, and so do the usual prefixes "tt", "ttml" and
+/// "tts" where a document uses them without binding them. A name is looked up among the
+/// declarations of the element and those around it, or only among those of the root where no other
+/// element declares a namespace, as is the rule.
 class TtmlNames {
  public:
   explicit TtmlNames(const XmlDocument& document);
@@ -25,9 +29,26 @@ class TtmlNames {
     return element != nullptr && LocalName(element) == localName;
   }
 
+  /// Whether the element is in the namespace of TTML 1.0 itself, not in that of a draft.
+  bool IsFinal(const XmlElement* element) const;
+
   /// The value of a style attribute such as "fontStyle" in the TTML styling namespace; null when
   /// the element, which may be null, has none.
   const char* Style(const XmlElement* element, std::string_view localName) const;
+
+  /// Calls visit(localName, value) for each style attribute of the element, in their order.
+  void ForEachStyle(const XmlElement* element, const auto& visit) const {
+    const char* prefix = element == nullptr ? nullptr : PrefixOfStyles(element);
+    if (prefix == nullptr) return;
+    const std::string_view wanted = prefix;
+    for (const auto* attribute = element->FirstAttribute(); attribute != nullptr;
+         attribute = attribute->Next()) {
+      const std::string_view name = attribute->Name();
+      if (name.size() > wanted.size() && name[wanted.size()] == ':' && name.starts_with(wanted)) {
+        visit(name.substr(wanted.size() + 1), attribute->Value());
+      }
+    }
+  }
 
   /// The first child in the TTML namespace with that name.
   const XmlElement* Child(const XmlElement* parent, std::string_view localName) const;
@@ -38,6 +59,14 @@ class TtmlNames {
   const char* NamespaceOf(const XmlElement* element, std::string_view prefix) const;
   /// The prefix of the styling namespace at the element, such as "tts"; null when there is none.
   const char* StylingPrefix(const XmlElement* element) const;
+  /// StylingPrefix, remembered for the element last asked about.
+  const char* PrefixOfStyles(const XmlElement* element) const {
+    if (element != styledElement_) {
+      styledElement_ = element;
+      stylingPrefix_ = StylingPrefix(element);
+    }
+    return stylingPrefix_;
+  }
 
   const XmlElement* Parent(const XmlElement* element) const {
     return element == root_ ? nullptr : element->Parent()->ToElement();

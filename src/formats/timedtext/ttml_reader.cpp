@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <unordered_map>
 
 #include "core/current_settings.h"
 #include "core/paragraph.h"
 #include "formats/timedtext/time_expression.h"
 #include "formats/timedtext/ttml_names.h"
+#include "formats/timedtext/ttml_paragraphs.h"
 #include "formats/timedtext/ttml_styles.h"
+#include "formats/timedtext/ttml_timeline.h"
 #include "platform/unicode.h"
 #include "util/text.h"
 #include "util/xml_content.h"
@@ -22,25 +25,6 @@ using namespace Utility;
 const XmlElement* BodyOf(const XmlDocument* document, const TtmlNames& names) {
   const XmlElement* root = document == nullptr ? nullptr : document->RootElement();
   return names.Is(root, "tt") ? names.Child(root, "body") : nullptr;
-}
-
-// The paragraphs of the body, in document order, up to the most wanted; one within another is
-// only its content.
-std::vector<const XmlElement*> ParagraphsOf(const XmlElement* body, const TtmlNames& names,
-                                            std::size_t most = SIZE_MAX) {
-  std::vector<const XmlElement*> found;
-  const auto collect = [&](const auto& self, const XmlElement* parent) -> void {
-    for (const XmlElement* child = parent->FirstChildElement();
-         child != nullptr && found.size() < most; child = child->NextSiblingElement()) {
-      if (names.Is(child, "p")) {
-        found.push_back(child);
-      } else if (names.Is(child, "div")) {
-        self(self, child);
-      }
-    }
-  };
-  if (body != nullptr) collect(collect, body);
-  return found;
 }
 
 // Every cue gets a copy of what it inherits, so an endless name would take quadratic memory.
@@ -155,12 +139,26 @@ class LineBuilder {
   std::vector<std::vector<Run>> lines_ = std::vector<std::vector<Run>>(1);
 };
 
-// The times of an element on the document's timeline. Those of a child count from its parent's
-// begin, and none lasts past its parent's end (section 10.4).
-struct Interval {
-  double Begin = 0;
-  std::optional<double> End;
-  bool Timed = false;  // whether this element or one around it states a time
+// A text or a line break of a paragraph, and when it shows.
+struct Piece {
+  const char* Text;  // null for a line break
+  TextStyle Style;
+  bool Preserve;
+  IntervalSet Shown;
+};
+
+// When an element is there, displayed, and when its content is visible unless it says otherwise.
+struct Presence {
+  IntervalSet Displayed;
+  IntervalSet Visible;
+};
+
+const IntervalSet kAlways(Interval{-kForever, kForever});
+
+// The cue of a stretch of time.
+struct Step {
+  Interval Time;
+  Paragraph Cue;
 };
 
 class DocumentReader {
@@ -169,52 +167,245 @@ class DocumentReader {
       : root_(document.RootElement()),
         names_(names),
         styles_(root_, names),
-        base_(TimeBase::Of(root_)) {}
+        base_(TimeBase::Of(root_)),
+        times_(base_) {}
 
   const TimeBase& Base() const { return base_; }
+  const TimeReader& Times() const { return times_; }
 
-  TimeCode ReadTime(TextView text) const {
-    return ParseTimeExpression(text, FourthField::Frames, base_);
-  }
-
-  /// The cue of one paragraph, with its times, without its attributes.
-  Paragraph ReadParagraph(const XmlElement* paragraph, TimeCode previousEnd) {
-    LineBuilder lines;
+  /// The cues that the paragraph shows, without their attributes: one for each stretch of time in
+  /// which its shown text stays the same. A paragraph without any text shows as one empty cue.
+  std::vector<Step> ReadParagraph(const XmlElement* paragraph, const Timeline& timeline) {
+    const std::optional<std::string_view> region = RegionOf(paragraph);
+    if (styles_.HasRegions() && (!region || styles_.Region(*region) == nullptr)) return {};
+    region_ = region.value_or("");
     const XmlElement* parent = paragraph->Parent()->ToElement();
-    ReadContent(paragraph, StyleOf(parent).Under(OwnStyle(paragraph)),
-                SpacePreserved(paragraph, IsPreserved(parent)), lines);
-    Paragraph cue = std::move(lines).Finish();
-    ReadTimes(cue, paragraph, previousEnd);
-    return cue;
+    const Presence around = PresenceOf(parent, timeline);
+    std::vector<Piece> pieces;
+    const bool associated = !styles_.HasRegions() || OwnRegion(paragraph, parent).has_value();
+    const Presence own = ReadElement(
+        paragraph, timeline.Of(paragraph), around, StyleOf(parent).Under(OwnStyle(paragraph)),
+        SpacePreserved(paragraph, IsPreserved(parent)), associated, OwnStyle(paragraph), pieces);
+    if (pieces.empty()) {
+      std::vector<Step> steps;
+      for (const Interval& interval : own.Displayed.Intervals()) steps.push_back({interval, {}});
+      return steps;
+    }
+    return Steps(pieces);
   }
 
-  /// Whether the paragraph's region, its own or the nearest one around it, is at the top.
-  bool IsAtTop(const XmlElement* paragraph) const {
-    for (const XmlElement* element = paragraph; element != nullptr;
-         element = element->Parent()->ToElement()) {
-      const char* id = element->Attribute("region");
-      if (id == nullptr) continue;
-      if (std::strcmp(id, "top") == 0) return true;
-      const char* align = names_.Style(styles_.Region(id), "displayAlign");
-      return align != nullptr && std::strcmp(align, "before") == 0;
-    }
-    return false;
+  /// The id of the paragraph's region, if it has one.
+  WideString Region() const { return FromUtf8(region_); }
+
+  /// Whether the paragraph's region is at the top.
+  bool IsAtTop() const {
+    if (region_ == "top") return true;
+    const char* align = names_.Style(styles_.Region(region_), "displayAlign");
+    return align != nullptr && std::strcmp(align, "before") == 0;
   }
 
  private:
-  // Only spans and breaks of TTML are text; metadata, animation and foreign elements are not.
-  void ReadContent(const XmlElement* parent, const TextStyle& style, bool preserve,
-                   LineBuilder& lines) {
-    for (const XmlNode* node = parent->FirstChild(); node != nullptr; node = node->NextSibling()) {
-      if (node->ToText() != nullptr) {
-        lines.AddText(node->Value(), style, preserve);
-      } else if (const XmlElement* element = node->ToElement(); names_.Is(element, "br")) {
-        lines.AddBreak();
-      } else if (names_.Is(element, "span")) {
-        ReadContent(element, style.Under(styles_.OwnStyle(element)),
-                    SpacePreserved(element, preserve), lines);
+  // The region of the nearest element that names one, from the element up to `last`.
+  static std::optional<std::string_view> OwnRegion(const XmlElement* element,
+                                                   const XmlElement* last) {
+    for (; element != nullptr; element = element->Parent()->ToElement()) {
+      if (const char* id = element->Attribute("region")) return id;
+      if (element == last) break;
+    }
+    return std::nullopt;
+  }
+
+  // The region that the paragraph belongs to (section 9.3.2): the nearest that it or an element
+  // around it names, or else the first that an element within it names. Where an element further
+  // out names another, the paragraph belongs to none.
+  std::optional<std::string_view> RegionOf(const XmlElement* paragraph) const {
+    const std::optional<std::string_view> own = OwnRegion(paragraph, nullptr);
+    if (!styles_.HasRegions()) return own;
+    if (own) {
+      for (const XmlElement* element = paragraph; element != nullptr;
+           element = element->Parent()->ToElement()) {
+        const char* id = element->Attribute("region");
+        if (id != nullptr && *own != id) return std::nullopt;
+      }
+      return own;
+    }
+    const XmlNode* named = XmlUtil::FindDescendant(paragraph, [](const XmlNode* node) {
+      return node->ToElement() != nullptr && node->ToElement()->Attribute("region") != nullptr;
+    });
+    if (named == nullptr) return std::nullopt;
+    return std::string_view(named->ToElement()->Attribute("region"));
+  }
+
+  // What the element's own style and its set children make of what it inherits.
+  Presence Apply(const Interval& active, const Presence& around, const TextStyle& own,
+                 const std::vector<std::pair<const XmlElement*, Interval>>& sets) const {
+    IntervalSet displayed = own.Displayed.value_or(true) ? kAlways : IntervalSet();
+    IntervalSet visible = own.Visible ? (*own.Visible ? kAlways : IntervalSet()) : around.Visible;
+    for (const auto& [set, interval] : sets) {
+      if (const auto value = ReadChoice(names_.Style(set, "display"), "auto", "none")) {
+        displayed = displayed.Set(interval, *value);
+      }
+      if (const auto value = ReadChoice(names_.Style(set, "visibility"), "visible", "hidden")) {
+        visible = visible.Set(interval, *value);
       }
     }
+    return {displayed.Within(around.Displayed.Within(active)), visible};
+  }
+
+  static std::optional<bool> ReadChoice(const char* value, std::string_view on,
+                                        std::string_view off) {
+    if (value == nullptr) return std::nullopt;
+    if (value == on) return true;
+    if (value == off) return false;
+    return std::nullopt;
+  }
+
+  // The presence of the body or a div, from the timeline.
+  const Presence& PresenceOf(const XmlElement* element, const Timeline& timeline) {
+    const auto known = presences_.find(element);
+    if (known != presences_.end()) return known->second;
+    const XmlElement* parent = element == root_ ? nullptr : element->Parent()->ToElement();
+    const Presence around = parent == nullptr || !names_.Is(element, "div")
+                                ? Presence{kAlways, kAlways}
+                                : PresenceOf(parent, timeline);
+    std::vector<std::pair<const XmlElement*, Interval>> sets;
+    for (const XmlElement* child = element->FirstChildElement(); child != nullptr;
+         child = child->NextSiblingElement()) {
+      if (names_.Is(child, "set")) sets.emplace_back(child, timeline.Of(child));
+    }
+    return presences_[element] = Apply(timeline.Of(element), around, OwnStyle(element), sets);
+  }
+
+  // Only spans and breaks of TTML are text; metadata and foreign elements are not. A span that
+  // names another region than the paragraph's is not shown at all, and without a region of its
+  // own, content is shown only where the paragraph's comes from around it.
+  Presence ReadElement(const XmlElement* element, const Interval& active, const Presence& around,
+                       const TextStyle& style, bool preserve, bool associated, const TextStyle& own,
+                       std::vector<Piece>& pieces) {
+    // The children wait in the shared stack, with their intervals, while their elements are read.
+    TimeContainer container(element, active, times_);
+    const std::size_t first = children_.size();
+    std::vector<std::pair<const XmlElement*, Interval>> sets;
+    for (const XmlNode* node = element->FirstChild(); node != nullptr; node = node->NextSibling()) {
+      const XmlElement* child = node->ToElement();
+      const Content kind = child == nullptr
+                               ? (node->ToText() == nullptr ? Content::None : Content::Text)
+                               : KindOf(child);
+      if (kind == Content::None) continue;
+      children_.push_back({node, kind, container.Next(node)});
+      if (kind == Content::Set) sets.emplace_back(child, children_.back().Time);
+    }
+    Presence presence = Apply(active, around, own, sets);
+    for (std::size_t next = first; next < children_.size() && !presence.Displayed.IsEmpty();
+         ++next) {
+      const auto [node, kind, time] = children_[next];
+      if (kind == Content::Text || kind == Content::Break) {
+        if (!associated) continue;
+        IntervalSet shown = presence.Displayed.Within(time);
+        if (presence.Visible != kAlways) shown = shown.Within(presence.Visible);
+        if (!shown.IsEmpty()) {
+          pieces.push_back(
+              {kind == Content::Text ? node->Value() : nullptr, style, preserve, shown});
+        }
+      } else if (kind == Content::Span) {
+        const XmlElement* child = node->ToElement();
+        const char* region = child->Attribute("region");
+        if (styles_.HasRegions() && region != nullptr && region_ != region) continue;
+        const TextStyle spanStyle = styles_.OwnStyle(child);
+        ReadElement(child, time, presence, style.Under(spanStyle), SpacePreserved(child, preserve),
+                    associated || region != nullptr, spanStyle, pieces);
+      }
+    }
+    children_.resize(first);
+    return presence;
+  }
+
+  enum class Content { None, Text, Break, Span, Set };
+
+  struct Child {
+    const XmlNode* Node;
+    Content Kind;
+    Interval Time;
+  };
+
+  Content KindOf(const XmlElement* element) const {
+    const std::string_view name = names_.LocalName(element);
+    if (name == "span") return Content::Span;
+    if (name == "br") return Content::Break;
+    return name == "set" ? Content::Set : Content::None;
+  }
+
+  // The cues of the stretches of time in which the same pieces show.
+  static std::vector<Step> Steps(const std::vector<Piece>& pieces) {
+    const IntervalSet& first = pieces.front().Shown;
+    const bool together =
+        std::ranges::all_of(pieces, [&first](const Piece& piece) { return piece.Shown == first; });
+    std::vector<Step> steps;
+    if (together) {
+      for (const Interval& interval : first.Intervals()) {
+        steps.push_back({interval, CueOf(pieces, nullptr)});
+      }
+      return steps;
+    }
+    struct Change {
+      double Time;
+      std::size_t Piece;
+      bool Shows;
+    };
+    std::vector<Change> changes;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      for (const Interval& interval : pieces[i].Shown.Intervals()) {
+        changes.push_back({interval.Begin, i, true});
+        changes.push_back({interval.End, i, false});
+      }
+    }
+    // At one time, what ends goes before what begins.
+    std::ranges::sort(changes, {},
+                      [](const Change& change) { return std::pair(change.Time, change.Shows); });
+    std::set<std::size_t> shown;
+    for (auto change = changes.begin(); change != changes.end();) {
+      const double time = change->Time;
+      for (; change != changes.end() && change->Time == time; ++change) {
+        if (change->Shows) {
+          shown.insert(change->Piece);
+        } else {
+          shown.erase(change->Piece);
+        }
+      }
+      if (shown.empty() || change == changes.end()) continue;
+      const Interval stretch = {time, change->Time};
+      Paragraph cue = CueOf(pieces, &shown);
+      if (cue.Text.empty()) continue;
+      if (!steps.empty() && steps.back().Time.End == time && SameCue(steps.back().Cue, cue)) {
+        steps.back().Time.End = stretch.End;
+      } else {
+        steps.push_back({stretch, std::move(cue)});
+      }
+    }
+    return steps;
+  }
+
+  static bool SameCue(const Paragraph& one, const Paragraph& other) {
+    return one.Text == other.Text && one.FontColor == other.FontColor &&
+           one.BackgroundColor == other.BackgroundColor;
+  }
+
+  // Of all the pieces when `shown` is null.
+  static Paragraph CueOf(const std::vector<Piece>& pieces, const std::set<std::size_t>* shown) {
+    LineBuilder lines;
+    const auto add = [&lines](const Piece& piece) {
+      if (piece.Text == nullptr) {
+        lines.AddBreak();
+      } else {
+        lines.AddText(piece.Text, piece.Style, piece.Preserve);
+      }
+    };
+    if (shown == nullptr) {
+      for (const Piece& piece : pieces) add(piece);
+    } else {
+      for (const std::size_t index : *shown) add(pieces[index]);
+    }
+    return std::move(lines).Finish();
   }
 
   static bool SpacePreserved(const XmlElement* element, bool inherited) {
@@ -252,58 +443,17 @@ class DocumentReader {
     return style.Under(styles_.OwnStyle(element));
   }
 
-  const Interval& IntervalOf(const XmlElement* element) {
-    const auto known = intervals_.find(element);
-    if (known != intervals_.end()) return known->second;
-    Interval parent;
-    if (element != root_ && element->Parent()->ToElement() != nullptr) {
-      parent = IntervalOf(element->Parent()->ToElement());
-    }
-    Interval own = parent;
-    const WideString begin = XmlUtil::AttributeText(element, "begin");
-    const WideString end = XmlUtil::AttributeText(element, "end");
-    const WideString duration = XmlUtil::AttributeText(element, "dur");
-    if (!begin.empty()) own.Begin = parent.Begin + ReadTime(begin).Milliseconds;
-    std::optional<double> ownEnd;
-    if (!end.empty()) ownEnd = parent.Begin + ReadTime(end).Milliseconds;
-    if (!duration.empty()) {
-      const double byDuration = own.Begin + ReadTime(duration).Milliseconds;
-      ownEnd = ownEnd ? std::min(*ownEnd, byDuration) : byDuration;
-    }
-    if (ownEnd) own.End = parent.End ? std::min(*parent.End, *ownEnd) : *ownEnd;
-    own.Timed = parent.Timed || !begin.empty() || ownEnd.has_value();
-    return intervals_[element] = own;
-  }
-
-  // A paragraph without times takes those around it; in an untimed document it follows the cue
-  // before and lasts three seconds.
-  void ReadTimes(Paragraph& cue, const XmlElement* paragraph, TimeCode previousEnd) {
-    constexpr double kDefaultDurationMs = 3000;
-    const Interval& around = IntervalOf(paragraph->Parent()->ToElement());
-    const WideString begin = XmlUtil::AttributeText(paragraph, "begin");
-    const WideString end = XmlUtil::AttributeText(paragraph, "end");
-    const WideString duration = XmlUtil::AttributeText(paragraph, "dur");
-    cue.StartTime = !begin.empty() ? TimeCode{around.Begin + ReadTime(begin).Milliseconds}
-                    : around.Timed ? TimeCode{around.Begin}
-                                   : previousEnd;
-    if (!end.empty()) {
-      cue.EndTime = {around.Begin + ReadTime(end).Milliseconds};
-    } else if (!duration.empty()) {
-      cue.EndTime = {cue.StartTime.Milliseconds + ReadTime(duration).Milliseconds};
-    } else {
-      cue.EndTime = {around.End.value_or(cue.StartTime.Milliseconds + kDefaultDurationMs)};
-    }
-    if (around.End && cue.EndTime.Milliseconds > *around.End) cue.EndTime = {*around.End};
-  }
-
   const XmlElement* root_;
   const TtmlNames& names_;
   StyleSheet styles_;
   TimeBase base_;
+  TimeReader times_;
+  std::string_view region_;  // of the paragraph being read
   std::unordered_map<const XmlElement*, TextStyle> computed_;
   std::unordered_map<const XmlElement*, TextStyle> regionStyles_;
   std::unordered_map<const XmlElement*, bool> preserved_;
-  std::unordered_map<const XmlElement*, Interval> intervals_;
+  std::unordered_map<const XmlElement*, Presence> presences_;
+  std::vector<Child> children_;
 };
 
 void ReadAttributes(Paragraph& cue, const XmlElement* paragraph, const XmlElement* root,
@@ -336,16 +486,22 @@ bool ReadDocument(const XmlDocument* document, Subtitle& subtitle) {
   TimeExpressionMode = TimeForm::Frames;
 
   std::vector<Paragraph>& cues = subtitle.Paragraphs;
-  TimeCode previousEnd;
-  for (const XmlElement* paragraph : ParagraphsOf(body, names)) {
-    Paragraph cue = reader.ReadParagraph(paragraph, previousEnd);
-    previousEnd = cue.EndTime;
-    if (!cues.empty() && cues.back().StartTime.WholeMs() == cue.StartTime.WholeMs()) {
-      if (!cue.Text.empty()) AppendLine(cues.back().Text, cue.Text);
-    } else {
+  const Timeline timeline(body, names, reader.Times());
+  DivNumbers<const XmlElement> divs(names);
+  for (const XmlElement* paragraph : timeline.Paragraphs()) {
+    const std::int32_t div = divs.Of(paragraph);
+    for (auto& [time, cue] : reader.ReadParagraph(paragraph, timeline)) {
+      cue.StartTime = {time.Begin};
+      cue.EndTime = {time.End};
+      if (!cues.empty() && cues.back().StartTime.WholeMs() == cue.StartTime.WholeMs()) {
+        if (!cue.Text.empty()) AppendLine(cues.back().Text, cue.Text);
+        continue;
+      }
       Paragraph& added = cues.emplace_back(std::move(cue));
       ReadAttributes(added, paragraph, document->RootElement(), names);
-      if (reader.IsAtTop(paragraph)) added.Text.insert(0, u"{\\an8}");
+      added.SourceDiv = div;
+      added.Region = reader.Region();
+      if (reader.IsAtTop()) added.Text.insert(0, u"{\\an8}");
     }
   }
   subtitle.NumberFrom(1);

@@ -9,64 +9,56 @@ namespace {
 using Utility::RunStyle;
 using XmlUtil::PrintedElement;
 
-bool IsPlain(const RunStyle& style) { return !style.Italic && !style.Bold; }
+// Empty for a colour that has no name, and for the one that a reader takes when none is stated.
+std::string ColorName(Color color, Color unstated) {
+  if (color == unstated) return {};
+  std::string name = wideToString(color.ToName());
+  for (char& letter : name) letter = static_cast<char>(ToLower(letter));
+  return name;
+}
+
+void AddColors(PrintedElement& element, const std::string& color, const std::string& background) {
+  if (!color.empty()) element.AddAttribute("tts:color", color);
+  if (!background.empty()) element.AddAttribute("tts:backgroundColor", background);
+}
 
 class SpanWriter {
  public:
   SpanWriter(PrintedElement& paragraph, const Paragraph& cue, SpanLayout layout)
-      : paragraph_(paragraph),
-        layout_(layout),
-        color_(ColorName(cue.FontColor, Color::White)),
-        background_(ColorName(cue.BackgroundColor, Color::Black)) {}
+      : paragraph_(paragraph), layout_(layout) {
+    if (layout == SpanLayout::StylesOnly) return;
+    const bool onParagraph = layout == SpanLayout::ColoredParagraph;
+    color_ = ColorName(cue.FontColor, onParagraph ? Color::White : Color::Empty);
+    background_ = ColorName(cue.BackgroundColor, onParagraph ? Color::Black : Color::Empty);
+    if (onParagraph) AddColors(paragraph, color_, background_);
+  }
 
   void WriteLine(const Utility::StyledLine& line) {
-    Begin({});
     for (const auto& [text, style] : line) {
-      if (style.Italic != style_.Italic || style.Bold != style_.Bold) Begin(style);
-      if (!text.empty()) Write(text);
+      if (style.Italic != style_.Italic || style.Bold != style_.Bold) CloseSpan();
+      style_ = style;
+      if (text.empty()) continue;
+      if (!inSpan_ && (style.Italic || style.Bold || layout_ == SpanLayout::ColoredText)) {
+        OpenSpan();
+      }
+      paragraph_.AddText(text);
     }
     CloseSpan();
+    style_ = {};
   }
 
  private:
-  // Empty for a colour that has no name.
-  std::string ColorName(Color color, Color usual) const {
-    if (layout_ == SpanLayout::ColoredLines && color == Color::Empty) color = usual;
-    std::string name = wideToString(color.ToName());
-    for (char& letter : name) letter = static_cast<char>(ToLower(letter));
-    return name;
-  }
-
-  // A styled span waits for its text: an empty one would be read back as a pair of tags.
-  void Begin(const RunStyle& style) {
-    CloseSpan();
-    style_ = style;
-    if (!IsPlain(style) || layout_ == SpanLayout::StylesOnly) return;
-    OpenSpan();
-    if (layout_ == SpanLayout::ColoredLines) AddColors();
-  }
-
-  void Write(TextView text) {
-    if (!inSpan_ && !IsPlain(style_)) OpenSpan();
-    if (layout_ == SpanLayout::ColoredText && paragraph_.IsEmpty()) AddColors();
-    paragraph_.AddText(text);
-  }
-
   void OpenSpan() {
     paragraph_.Open("span");
     if (style_.Italic) paragraph_.AddAttribute("tts:fontStyle", "italic");
     if (style_.Bold) paragraph_.AddAttribute("tts:fontWeight", "bold");
+    if (layout_ == SpanLayout::ColoredText) AddColors(paragraph_, color_, background_);
     inSpan_ = true;
   }
 
   void CloseSpan() {
     if (inSpan_) paragraph_.Close();
     inSpan_ = false;
-  }
-
-  void AddColors() {
-    if (!color_.empty()) paragraph_.AddAttribute("tts:color", color_);
-    if (!background_.empty()) paragraph_.AddAttribute("tts:backgroundColor", background_);
   }
 
   PrintedElement& paragraph_;

@@ -5,16 +5,17 @@
 
 namespace mivo::Ttml {
 
-/// Italic and bold text always gets a span. The layouts differ in what plain text gets, and in
-/// where the cue's colours go.
+/// Italic and bold text always gets a span, and no span is written without text. The layouts
+/// differ in what plain text gets, and in where the cue's colours go.
 enum class SpanLayout {
-  ColoredLines,  ///< a coloured span starts each line and follows each styled stretch
-  ColoredText,   ///< the same spans, but the colours go on every span that holds text
-  StylesOnly,    ///< plain text stands in the paragraph itself, and there are no colours
+  ColoredParagraph,  ///< colours other than white on black go on the paragraph
+  ColoredText,       ///< plain text gets a span too, and the colours go on every span
+  StylesOnly,        ///< there are no colours
 };
 
-/// Fills a paragraph with the spans and br elements of `text`, in the colours of `cue`. Font and
-/// underline tags are left out.
+/// Fills a paragraph with the spans and br elements of `text`, in the colours of `cue`, and gives
+/// the paragraph those colours where the layout wants them there; the paragraph takes attributes
+/// still. Font and underline tags are left out.
 void AppendSpans(XmlUtil::PrintedElement& paragraph, TextView text, const Paragraph& cue,
                  SpanLayout layout);
 

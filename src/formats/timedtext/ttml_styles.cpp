@@ -57,6 +57,8 @@ TextStyle TextStyle::Under(const TextStyle& other) const {
   Set(style.Bold, other.Bold);
   Set(style.FontColor, other.FontColor);
   Set(style.BackgroundColor, other.BackgroundColor);
+  Set(style.Displayed, other.Displayed);
+  Set(style.Visible, other.Visible);
   return style;
 }
 
@@ -80,11 +82,22 @@ StyleSheet::StyleSheet(const XmlElement* root, const TtmlNames& names) : names_(
 TextStyle StyleSheet::OwnStyle(const XmlElement* element) const {
   TextStyle style;
   for (const std::string& id : ReferencesOf(element)) style = style.Under(Resolve(id));
-  return style.Under(
-      {.Italic = ReadChoice(names_.Style(element, "fontStyle"), {"italic", "oblique"}, {"normal"}),
-       .Bold = ReadChoice(names_.Style(element, "fontWeight"), {"bold"}, {"normal"}),
-       .FontColor = ReadColor(names_.Style(element, "color")),
-       .BackgroundColor = ReadColor(names_.Style(element, "backgroundColor"))});
+  // In one pass over the attributes; the first of a name counts.
+  TextStyle own;
+  const auto first = [](auto& slot, auto value) {
+    if (!slot) slot = value;
+  };
+  names_.ForEachStyle(element, [&](std::string_view name, const char* value) {
+    if (name == "fontStyle") {
+      first(own.Italic, ReadChoice(value, {"italic", "oblique"}, {"normal"}));
+    }
+    if (name == "fontWeight") first(own.Bold, ReadChoice(value, {"bold"}, {"normal"}));
+    if (name == "color") first(own.FontColor, ReadColor(value));
+    if (name == "backgroundColor") first(own.BackgroundColor, ReadColor(value));
+    if (name == "display") first(own.Displayed, ReadChoice(value, {"auto"}, {"none"}));
+    if (name == "visibility") first(own.Visible, ReadChoice(value, {"visible"}, {"hidden"}));
+  });
+  return style.Under(own);
 }
 
 const XmlElement* StyleSheet::Region(std::string_view id) const {

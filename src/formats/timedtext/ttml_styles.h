@@ -16,6 +16,8 @@ struct TextStyle {
   std::optional<bool> Bold;
   std::optional<Color> FontColor;
   std::optional<Color> BackgroundColor;
+  std::optional<bool> Displayed;  ///< tts:display, which is not inherited
+  std::optional<bool> Visible;    ///< tts:visibility
 
   /// This style with the other's set properties in place of its own.
   TextStyle Under(const TextStyle& other) const;
@@ -33,6 +35,8 @@ class StyleSheet {
 
   /// The region with that id; null when the head defines none.
   const XmlElement* Region(std::string_view id) const;
+  /// Whether the head defines regions; then there is no default region (section 9.3.1).
+  bool HasRegions() const { return !regions_.empty(); }
 
  private:
   TextStyle Resolve(const std::string& id) const;

@@ -28,7 +28,7 @@ std::pair<std::string, const char*> RateAndMultiplier(double rate) {
   return {"", ""};
 }
 
-// For information only: TTML processors take their rates from the attributes of the root.
+// For information only: processors of the draft take their rates from the attributes of the root.
 std::string ParameterElement() {
   const MIVOSettings& settings = CurrentSettings();
   const auto [rate, multiplier] = RateAndMultiplier(settings.FrameRate);
@@ -42,39 +42,31 @@ std::string ParameterElement() {
                      settings.DropFrame ? "dropNTSC" : "nonDrop", rate, multiplier);
 }
 
-// The iTunes and SMPTE layouts know three rates.
-const char* RateAttributes() {
-  const double rate = CurrentSettings().FrameRate;
-  if (std::abs(rate - 30) < 0.2) return R"(ttp:frameRate="30" ttp:frameRateMultiplier="999 1000")";
-  if (std::abs(rate - 25) < 0.01) return R"(ttp:frameRate="25" ttp:frameRateMultiplier="1 1")";
-  return R"(ttp:frameRate="24" ttp:frameRateMultiplier="999 1000")";
-}
-
 }  // namespace
 
+// TTML states its parameters as attributes of the root only. Font sizes are relative, since a size
+// in pixels needs the extent of the root, which a template cannot know.
 std::string PlainTemplate() {
-  return fmt::format(R"(<?xml version="1.0" encoding="utf-8" ?>
+  return R"(<?xml version="1.0" encoding="utf-8" ?>
 <tt xmlns="http://www.w3.org/ns/ttml" xmlns:ttp="http://www.w3.org/ns/ttml#parameter"
     ttp:timeBase="media" xmlns:tts="http://www.w3.org/ns/ttml#styling" xml:lang="en"
     xmlns:ttm="http://www.w3.org/ns/ttml#metadata">
   <head>
     <metadata><ttm:title/></metadata>
-    {}
     <styling>
-      <style id="s0" tts:backgroundColor="black" tts:fontStyle="normal" tts:fontSize="16px"
+      <style xml:id="s0" tts:backgroundColor="black" tts:fontStyle="normal" tts:fontSize="100%"
              tts:fontFamily="sansSerif" tts:color="white"/>
     </styling>
   </head>
   <body><div/></body>
-</tt>)",
-                     ParameterElement());
+</tt>)";
 }
 
 std::string ItunesTemplate() {
-  return fmt::format(R"(<?xml version="1.0" encoding="utf-8" ?>
+  return R"(<?xml version="1.0" encoding="utf-8" ?>
 <tt xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns="http://www.w3.org/ns/ttml"
     xmlns:tt="http://www.w3.org/ns/ttml" xmlns:tts="http://www.w3.org/ns/ttml#styling"
-    xmlns:ttp="http://www.w3.org/ns/ttml#parameter" xml:lang="en-US" ttp:timeBase="smpte" {}
+    xmlns:ttp="http://www.w3.org/ns/ttml#parameter" xml:lang="en-US" ttp:timeBase="smpte"
     ttp:dropMode="nonDrop">
   <head>
     <styling>
@@ -93,8 +85,7 @@ std::string ItunesTemplate() {
     </layout>
   </head>
   <body><div/></body>
-</tt>)",
-                     RateAttributes());
+</tt>)";
 }
 
 std::string NetflixTemplate() {
@@ -123,28 +114,28 @@ std::string SmpteTemplate() {
   return fmt::format(R"(<?xml version="1.0" encoding="utf-8" ?>
 <tt xml:lang="en" xmlns="http://www.w3.org/ns/ttml" xmlns:tts="http://www.w3.org/ns/ttml#styling"
     xmlns:ttm="http://www.w3.org/ns/ttml#metadata" xmlns:ttp="http://www.w3.org/ns/ttml#parameter"
-    ttp:timeBase="media" {0} xmlns:smpte="http://www.smpte-ra.org/schemas/2052-1/2010/smpte-tt"
-    xmlns:m608="{1}">
+    ttp:timeBase="media" xmlns:smpte="http://www.smpte-ra.org/schemas/2052-1/2010/smpte-tt"
+    xmlns:m608="{0}">
   <head>
     <metadata>
       <ttm:title>SMPTE-TT 2052 subtitle</ttm:title>
       <ttm:desc>This document was created by Velmora.</ttm:desc>
-      <smpte:information xmlns:m608="{1}" origin="{1}" mode="Preserved" m608:channel="CC1"
+      <smpte:information xmlns:m608="{0}" origin="{0}" mode="Preserved" m608:channel="CC1"
                          m608:programName="Demo" m608:captionService="F1C1CC"/>
     </metadata>
     <styling>
       <style xml:id="basic" tts:color="white" tts:fontFamily="Arial"
-             tts:backgroundColor="transparent" tts:fontSize="21px" tts:fontWeight="normal"
+             tts:backgroundColor="transparent" tts:fontSize="100%" tts:fontWeight="normal"
              tts:fontStyle="normal"/>
     </styling>
     <layout>
       <region xml:id="bottom" tts:backgroundColor="transparent" tts:showBackground="whenActive"
-              tts:origin="80% 80%" tts:extent="80% 80%" tts:displayAlign="after"/>
+              tts:origin="10% 10%" tts:extent="80% 80%" tts:displayAlign="after"/>
     </layout>
   </head>
   <body><div/></body>
 </tt>)",
-                     RateAttributes(), kCea608Namespace);
+                     kCea608Namespace);
 }
 
 std::string Draft2006Template() {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// The documents without cues that the writers start from, as UTF-8 text. Rates in them come from
-// the current settings.
+// The documents without cues that the writers start from, as UTF-8 text. Only the draft's states
+// a frame rate, that of the current settings; the writers state the rates of the others.
 
 namespace mivo::Ttml {
 

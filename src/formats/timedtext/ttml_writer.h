@@ -12,12 +12,13 @@ namespace mivo::Ttml {
 enum class CueAttribute {
   Begin,
   End,
-  IdFromZero,    ///< id="p0"
-  XmlIdFromOne,  ///< xml:id="p1"
-  Region,        ///< top or bottom by the position tag, if the document has that region
-  DefinedStyle,  ///< the cue's style, if the header defines it and the body does not set it
-  AnyStyle,      ///< the cue's style, unless the header defines it and the body sets it
-  BasicStyle,    ///< style="basic", if the document defines that style
+  XmlIdFromZero,  ///< xml:id="p0", unless another element has that
+  XmlIdFromOne,   ///< xml:id="p1", unless another element has that
+  Region,         ///< top or bottom by the position tag, if the document has that region
+  DefinedStyle,   ///< the cue's style, if the header defines it and the body does not set it;
+                  ///< else the template's cue style
+  AnyStyle,       ///< the cue's style, unless the header defines it and the body sets it
+  TemplateStyle,  ///< the template's cue style
 };
 
 /// What sets one TTML layout apart from the others.
@@ -25,8 +26,10 @@ struct Profile {
   std::string (*Template)();
   bool UsesHeader = true;
   bool GroupsByLanguage = false;    ///< one div for each language
+  bool StatesFrameRate = false;     ///< its template counts frames in every time expression
   const char* TopRegion = nullptr;  ///< without regions, position tags stay in the text
   const char* BottomRegion = nullptr;
+  const char* CueStyle = nullptr;  ///< the style of the template that its cues refer to
   SpanLayout Spans;
   std::array<CueAttribute, 4> Attributes;
 };

@@ -113,7 +113,7 @@ TYPED_TEST(AnyTimedText, NoCueTextBreaksTheDocument) {
   const Cues cues = {{1000, 2000, awkward},
                      {2000, 3000, deep + u"deep"},
                      {3000, 1e300, u"</p></i><b>\x01\xFFFF\xD800<!--"},
-                     {-1, 0, u""}};
+                     {-1, 40, u""}};
   const std::string written = Write<TypeParam>(cues);
   EXPECT_TRUE(IsWellFormedXml(written));
   const Cues back = Read<TypeParam>(written, u"");

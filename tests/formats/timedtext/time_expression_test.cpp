@@ -84,11 +84,14 @@ TEST(TimeExpression, LabelsFramesOnlyUnderTheSmpteTimeBase) {
 TEST(TimeExpression, WritesEachForm) {
   using enum TimeForm;
   const std::tuple<TimeForm, double, std::string> cases[] = {
-      {Seconds, -5, "0.0s"},
+      {Seconds, -5, "0s"},
       {Seconds, 100, "0.1s"},
-      {Seconds, 1500, "1.500000000000000s"},
-      {Seconds, 12345, "12.345000000000001s"},
+      {Seconds, 1500, "1.5s"},
+      {Seconds, 12345, "12.345s"},
+      {Seconds, 3600000, "3600s"},
+      {Seconds, 1000.4, "1s"},
       {Milliseconds, 1500, "1500ms"},
+      {Milliseconds, 12.5, "13ms"},
       {Ticks, 1500.9, "15000000t"},
       {ClockMilliseconds, 360000004, "100:00:00.004"},
       {Frames, 3723500, "01:02:03:13"},

@@ -47,32 +47,35 @@ TEST(TtmlReader, KnowsElementsAndStylesByTheirNamespace) {
 }
 
 TEST(TtmlReader, AppliesStylesByReferenceRegionAndInheritance) {
-  const std::string head =
-      "<head><styling><style xml:id='it' tts:fontStyle='italic'/>"
+  const std::string styling =
+      "<styling><style xml:id='it' tts:fontStyle='italic'/>"
       "<style xml:id='bold' tts:fontWeight='bold'/>"
       "<style xml:id='both' style='it bold' tts:color='red'/>"
-      "<style xml:id='loop' style='loop' tts:fontWeight='bold'/></styling>"
-      "<layout><region xml:id='r' style='it'/></layout></head>";
+      "<style xml:id='loop' style='loop' tts:fontWeight='bold'/></styling>";
+  const auto text = [&styling](const std::string& layout, const std::string& body) {
+    const Subtitle subtitle =
+        Load<TimedText10>(
+            "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>"
+            "<head>" +
+            styling + layout + "</head><body>" + body + "</body></tt>")
+            .value();
+    return CuesOf(subtitle).at(0).Text;
+  };
   const std::pair<std::string, std::string> cases[] = {
       {"<p><span style='it'>a</span> b</p>", "<i>a</i> b"},
       {"<p style='it'>a <span tts:fontStyle='normal'>b</span></p>", "<i>a </i>b"},
       {"<p style='both'>a</p>", "<i><b>a</b></i>"},
       {"<p style='both' tts:fontWeight='normal'>a</p>", "<i>a</i>"},
       {"<p style='loop'>a</p>", "<b>a</b>"},
-      {"<p region='r'>a</p>", "<i>a</i>"},
       {"<div style='bold'><p><span style='it'>a</span></p></div>", "<i><b>a</b></i>"}};
-  for (const auto& [body, text] : cases) {
-    const Subtitle subtitle =
-        Load<TimedText10>(
-            "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>" +
-            head + "<body>" + body + "</body></tt>")
-            .value();
-    EXPECT_EQ(CuesOf(subtitle).at(0).Text, FromUtf8(text)) << body;
-  }
+  for (const auto& [body, expected] : cases) EXPECT_EQ(text("", body), FromUtf8(expected)) << body;
+  EXPECT_EQ(text("<layout><region xml:id='r' style='it'/></layout>", "<p region='r'>a</p>"),
+            u"<i>a</i>");
   EXPECT_EQ(
       Load<TimedText10>(
-          "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>" +
-          head + "<body><p style='both'>a</p></body></tt>")
+          "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>"
+          "<head>" +
+          styling + "</head><body><p style='both'>a</p></body></tt>")
           ->Paragraphs.at(0)
           .FontColor,
       Color::Red);
@@ -103,6 +106,87 @@ TEST(TtmlReader, CountsTimesFromTheParentsBeginAndEndsWithIt) {
                 "<tt xmlns='http://www.w3.org/ns/ttml'><body begin='10s'><div><p begin='1s' "
                 "end='2s'>a</p></div></body></tt>"),
             (Cues{{11000, 12000, u"a"}}));
+}
+
+// TTML 1.0 times every element within its parent (section 10): a paragraph shows one cue for each
+// stretch of time in which its shown text stays the same.
+TEST(TtmlReader, ReadsTheTimelineOfEveryElement) {
+  const std::pair<std::string, Cues> cases[] = {
+      {"<p begin='0s' end='4s'>A <span begin='2s'>B</span></p>",
+       {{0, 2000, u"A"}, {2000, 4000, u"A B"}}},
+      {"<p begin='0s' end='3s'><span>One</span> <span begin='1s'>two</span>\n"
+       "<span begin='2s' end='9s'>three</span></p>",
+       {{0, 1000, u"One"}, {1000, 2000, u"One two"}, {2000, 3000, u"One two three"}}},
+      {"<p begin='1s' end='5s'><span end='1s'>gone</span><span begin='1s' dur='1s'>, back</span>"
+       "</p>",
+       {{1000, 2000, u"gone"}, {2000, 3000, u", back"}}},
+      // In a sequence a child begins where the one before ends, and one without a duration
+      // passes at once.
+      {"<div timeContainer='seq'><p begin='1s' dur='2s'>A</p><p begin='1s' dur='2s'>B</p>"
+       "<p>never</p><p end='1s'>C</p></div>",
+       {{1000, 3000, u"A"}, {4000, 6000, u"B"}, {6000, 7000, u"C"}}},
+      {"<p begin='0s' end='3s' timeContainer='seq'>X<span dur='3s'>A</span>Y</p>",
+       {{0, 3000, u"A"}}},
+      {"<p begin='0s' end='3s' timeContainer='seq'><span dur='1s'>A</span>"
+       "<span begin='0.5s' dur='1s'>B</span><span dur='9s'>C</span></p>",
+       {{0, 1000, u"A"}, {1500, 2500, u"B"}, {2500, 3000, u"C"}}},
+      // What is never active gives no cue.
+      {"<div end='2s'><p begin='2s' end='3s'>A</p><p begin='1s' end='3s'>B</p></div>"
+       "<p begin='5s' end='4s'>C</p>",
+       {{1000, 2000, u"B"}}}};
+  for (const auto& [body, cues] : cases) EXPECT_EQ(Read<TimedText10>(Document(body)), cues) << body;
+}
+
+// tts:display="none" hides an element and all within it, tts:visibility="hidden" what does not
+// say otherwise (section 8.2); a set changes either for its own interval (section 11.1.1).
+TEST(TtmlReader, ShowsWhatDisplayAndVisibilitySayWhenTheySayIt) {
+  const std::pair<std::string, Cues> cases[] = {
+      {"<p begin='0s' end='2s' tts:display='none'>A</p><p begin='3s' end='4s'>B "
+       "<span tts:display='none'>C <span tts:display='auto'>D</span></span></p>",
+       {{3000, 4000, u"B"}}},
+      {"<p begin='0s' end='2s' tts:visibility='hidden'>A <span tts:visibility='visible'>B</span>"
+       "</p>",
+       {{0, 2000, u"B"}}},
+      {"<p begin='0s' end='10s'>A <span tts:visibility='hidden'>B"
+       "<set begin='5s' tts:visibility='visible'/></span></p>",
+       {{0, 5000, u"A"}, {5000, 10000, u"A B"}}},
+      {"<p begin='0s' end='4s'>A<set begin='1s' end='2s' tts:display='none'/></p>",
+       {{0, 1000, u"A"}, {2000, 4000, u"A"}}},
+      {"<div tts:display='none'><set begin='1s' end='3s' tts:display='auto'/>"
+       "<p begin='0s' end='2s' style='s'>A</p><p begin='0s' end='2s'>B</p></div>",
+       {{1000, 2000, u"B"}}}};
+  for (const auto& [body, cues] : cases) {
+    EXPECT_EQ(
+        Read<TimedText10>(
+            "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>"
+            "<head><styling><style xml:id='s' tts:display='none'/></styling></head><body>" +
+            body + "</body></tt>"),
+        cues)
+        << body;
+  }
+}
+
+// Once a document defines regions, content shows only in the region that it belongs to
+// (section 9.3): that of the nearest element around it that names one, or else of the first
+// within it. An element further out that names another region takes it out of that.
+TEST(TtmlReader, ShowsContentOnlyInItsRegion) {
+  const std::pair<std::string, Cues> cases[] = {
+      {"<p begin='0s' end='1s' region='r2'>thank you. <span region='r1'>And now</span></p>",
+       {{0, 1000, u"thank you."}}},
+      {"<p begin='0s' end='1s'>nowhere</p><p begin='1s' end='2s' region='none'>undefined</p>"
+       "<div region='r1'><p begin='2s' end='3s' region='r2'>torn</p></div>",
+       {}},
+      {"<div region='r1'><p begin='0s' end='2s'>a <span region='r1'>b</span></p></div>"
+       "<p begin='1s' end='3s' region='r2'>c</p>",
+       {{0, 2000, u"a b"}, {1000, 3000, u"c"}}},
+      {"<p begin='0s' end='1s'>not <span region='r1'>only</span> this</p>", {{0, 1000, u"only"}}}};
+  for (const auto& [body, cues] : cases) {
+    EXPECT_EQ(Read<TimedText10>("<tt xmlns='http://www.w3.org/ns/ttml'><head><layout>"
+                                "<region xml:id='r1'/><region xml:id='r2'/></layout></head><body>" +
+                                body + "</body></tt>"),
+              cues)
+        << body;
+  }
 }
 
 TEST(TtmlReader, PlacesAtTheTopWhatARegionPutsThere) {
@@ -173,11 +257,71 @@ TEST(TtmlReader, VariantsGoByNameAndMarker) {
   EXPECT_FALSE(Load<SmpteTt2052>(Write<SmpteTt2052>(cues), u"x.dfxp"));
 }
 
+// Tools of the Flash era wrote the draft of October 2006, whose elements TTML 1.0 took over; the
+// draft of April keeps its own format.
+TEST(TtmlReader, ReadsTheDraftOfOctober2006AsTtml) {
+  const std::string draft =
+      "<tt xmlns='http://www.w3.org/2006/10/ttaf1' "
+      "xmlns:tts='http://www.w3.org/2006/10/ttaf1#style'><body><div>"
+      "<p begin='00:00:01.000' end='00:00:02.000'>Hello "
+      "<span tts:fontStyle='italic'>you</span></p></div></body></tt>";
+  const Subtitle subtitle = Load<TimedText10>(draft).value();
+  EXPECT_EQ(CuesOf(subtitle), (Cues{{1000, 2000, u"Hello <i>you</i>"}}));
+  // Written out again, it is TTML 1.0.
+  const std::string written = Write<TimedText10>(subtitle);
+  EXPECT_EQ(written.find("2006/10"), std::string::npos) << written;
+  EXPECT_EQ(Read<TimedText10>(written), CuesOf(subtitle));
+  EXPECT_FALSE(Load<TimedText10>(
+      "<tt xmlns='http://www.w3.org/2006/04/ttaf1'><body><div><p begin='1s' end='2s'>a</p></div>"
+      "</body></tt>"));
+}
+
+TEST(TtmlReader, ReadsWhatBreaksXmlOnlyWhereItsMeaningIsPlain) {
+  EXPECT_EQ(Read<TimedText10>(Document("<p begin='1s' end='2s' begin='5s'><span>thx<<</span> "
+                                       "caf&eacute;&nbsp;&amp; < 3</p>")),
+            (Cues{{1000, 2000, u"thx<< caf\u00E9\u00A0& < 3"}}));
+}
+
 TEST(TtmlReader, RefusesWhatHasNoTtmlCues) {
   EXPECT_FALSE(Load<TimedText10>(Document("<div>p</div>")));
   EXPECT_FALSE(Load<TimedText10>("<tt><body><p>x</p></body></tt>"));
   EXPECT_FALSE(Load<TimedText10>(
       Document("<p>x</p>", "xmlns:tts=\"http://www.w3.org/2006/04/ttaf1#styling\"")));
+}
+
+// The documents of the timeline, the regions, the draft and the broken XML, converted whole.
+TEST(TimedTextFiles, ConvertToWhatTheTimelineShows) {
+  const std::string layout =
+      "<head><layout><region xml:id='r1'/><region xml:id='r2'/></layout></head>";
+  const std::pair<std::string, std::string> cases[] = {
+      {Document("<p begin='0s' end='4s'>A <span begin='2s'>B</span></p>"),
+       "1\n00:00:00,000 --> 00:00:02,000\nA\n\n2\n00:00:02,000 --> 00:00:04,000\nA B\n\n"},
+      {Document("<div timeContainer='seq'><p begin='1s' dur='2s'>A</p>"
+                "<p begin='1s' dur='2s'>B</p></div>"),
+       "1\n00:00:01,000 --> 00:00:03,000\nA\n\n2\n00:00:04,000 --> 00:00:06,000\nB\n\n"},
+      {Document("<div end='2s'><p begin='2s' end='3s'>A</p></div><p begin='5s' end='6s' "
+                "tts:display='none'>B</p><p begin='7s' end='9s'>C<set begin='1s' "
+                "tts:display='none'/></p>"),
+       "1\n00:00:07,000 --> 00:00:08,000\nC\n\n"},
+      {"<tt xmlns='http://www.w3.org/ns/ttml'>" + layout +
+           "<body><p begin='0s' end='1s' region='r2'>thank you. <span region='r1'>And now</span>"
+           "</p></body></tt>",
+       "1\n00:00:00,000 --> 00:00:01,000\nthank you.\n\n"},
+      {"<tt xmlns=\"http://www.w3.org/2006/10/ttaf1\"><body><div><p begin=\"00:00:01.000\" "
+       "end=\"00:00:02.000\">Hello</p></div></body></tt>",
+       "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n"},
+      {Document("<p begin='0s' end='1s' begin='2s'><span>thx<<</span> caf&eacute;</p>"),
+       "1\n00:00:00,000 --> 00:00:01,000\nthx<< caf\u00E9\n\n"}};
+  const ScratchFolder folder;
+  for (const auto& [document, srt] : cases) {
+    ASSERT_EQ(
+        mivoConvertCC(folder.Write("in.xml", document), u"SubRip", folder.Path("out.srt"), nullptr),
+        kConverted)
+        << document;
+    std::string written = folder.Read("out.srt");
+    std::erase(written, '\r');
+    EXPECT_EQ(written, srt) << document;
+  }
 }
 
 TEST(TimedTextFiles, MalformedOnesAreNotLoaded) {

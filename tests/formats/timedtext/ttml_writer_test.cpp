@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <cstdio>
 
+#include "formats/text/sub_rip.h"
+#include "formats/text/sub_station_alpha.h"
 #include "formats/timedtext/time_expression.h"
 #include "formats/timedtext/timed_text10.h"
+#include "formats/timedtext/timed_text200604.h"
 #include "support/formats.h"
 #include "support/xml_text.h"
 #include "support/xmllint.h"
+#include "util/xml_search.h"
 
 namespace mivo::test {
 namespace {
@@ -17,6 +22,42 @@ testing::AssertionResult IsWellFormedAndHolds(std::string_view document, std::st
   return holds ? IsWellFormedXml(document) : holds;
 }
 
+// What a player of the IMSC 1 text profile needs beyond the schema: regions within the picture,
+// the extent of the root wherever a length counts pixels, and no span without text.
+testing::AssertionResult IsShownAsMeant(const std::string& written) {
+  const auto document = XmlUtil::ParseDocument(written);
+  if (!document) return testing::AssertionFailure() << "not XML: " << written;
+  const char* rootExtent = document->RootElement()->Attribute("tts:extent");
+  const auto percents = [](const char* value) {
+    double first = 0;
+    double second = 0;
+    return std::sscanf(value, "%lf%% %lf%%", &first, &second) == 2 ? std::pair(first, second)
+                                                                   : std::pair(-1.0, -1.0);
+  };
+  for (const XmlElement* element : XmlUtil::AllElements(document.get())) {
+    const std::string_view name = element->Name();
+    const char* size = element->Attribute("tts:fontSize");
+    if (size != nullptr && std::string_view(size).find("px") != std::string_view::npos &&
+        (rootExtent == nullptr || !std::string_view(rootExtent).ends_with("px"))) {
+      return testing::AssertionFailure() << "a size in pixels without the root's extent";
+    }
+    if (name == "span" && element->NoChildren()) return testing::AssertionFailure() << "empty span";
+    if (name != "region") continue;
+    const char* origin = element->Attribute("tts:origin");
+    const char* extent = element->Attribute("tts:extent");
+    if (origin == nullptr || extent == nullptr) continue;
+    const auto [x, y] = percents(origin);
+    const auto [width, height] = percents(extent);
+    if (x < 0 || width < 0 || x + width > 100 || y + height > 100) {
+      return testing::AssertionFailure()
+             << "a region beyond the picture: " << origin << " / " << extent;
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// TTML states its parameters as attributes of the root, once; the draft of 2006 has an element of
+// its own for them.
 TEST(TtmlWriter, AnEmptySubtitleIsTheTemplate) {
   CurrentSettings().DropFrame = true;
   EXPECT_EQ(Write<TimedText10>(Cues{}),
@@ -26,25 +67,23 @@ TEST(TtmlWriter, AnEmptySubtitleIsTheTemplate) {
         <metadata>
             <ttm:title/>
         </metadata>
-        <parameter>
-            <ttp:dropMode>"dropNTSC"</ttp:dropMode>
-            <ttp:frameRate>"30"</ttp:frameRate>
-            <ttp:frameRateMultiplier>"1000 1001"</ttp:frameRateMultiplier>
-            <ttp:markerMode>"continuous"</ttp:markerMode>
-            <ttp:timeBase>"smpte"</ttp:timeBase>
-        </parameter>
         <styling>
-            <style id="s0" tts:backgroundColor="black" tts:fontStyle="normal" tts:fontSize="16px" tts:fontFamily="sansSerif" tts:color="white"/>
+            <style xml:id="s0" tts:backgroundColor="black" tts:fontStyle="normal" tts:fontSize="100%" tts:fontFamily="sansSerif" tts:color="white"/>
         </styling>
     </head>
     <body>
         <div/>
     </body>
 </tt>)");
+  EXPECT_TRUE(IsWellFormedAndHolds(
+      Write<TimedText200604>(Cues{}),
+      R"(<parameter><ttp:dropMode>"dropNTSC"</ttp:dropMode><ttp:frameRate>"30"</ttp:frameRate>)"
+      R"(<ttp:frameRateMultiplier>"1000 1001"</ttp:frameRateMultiplier>)"));
   CurrentSettings().FrameRate = 25;
-  EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText10>(Cues{}), R"(>"25.000000"</ttp:frameRate>)"));
+  EXPECT_TRUE(
+      IsWellFormedAndHolds(Write<TimedText200604>(Cues{}), R"(>"25.000000"</ttp:frameRate>)"));
   CurrentSettings().FrameRate = 24.5;
-  EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText10>(Cues{}), R"(>""</ttp:frameRate>)"));
+  EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText200604>(Cues{}), R"(>""</ttp:frameRate>)"));
 }
 
 TEST(TtmlWriter, EachLayoutHasItsOwnParagraph) {
@@ -56,16 +95,15 @@ TEST(TtmlWriter, EachLayoutHasItsOwnParagraph) {
 
   EXPECT_TRUE(IsWellFormedAndHolds(
       Write<TimedText10>(subtitle),
-      R"(<p begin="00:00:00:00" id="p0" end="00:00:01:00"><span tts:color="red">{\an8}a </span>)"
-      R"(<span tts:fontStyle="italic">b</span><span tts:color="red"/></p>)"
-      R"(<p begin="00:00:01:00" id="p1" end="00:00:02:00">)"
-      R"(<span tts:color="white" tts:backgroundColor="black">c</span><br/>)"));
+      R"(<p begin="00:00:00:00" xml:id="p0" end="00:00:01:00" style="s0" tts:color="red">)"
+      R"({\an8}a <span tts:fontStyle="italic">b</span></p>)"
+      R"(<p begin="00:00:01:00" xml:id="p1" end="00:00:02:00" style="s0">c<br/>d</p>)"));
   EXPECT_TRUE(IsWellFormedAndHolds(
       Write<ItunesTimedText>(subtitle),
       R"(<p region="top" begin="00:00:00:00" end="00:00:01:00"><span tts:color="red">a </span>)"
-      R"(<span tts:fontStyle="italic" tts:color="red">b</span><span/></p>)"
+      R"(<span tts:fontStyle="italic" tts:color="red">b</span></p>)"
       R"(<p region="bottom" style="own" begin="00:00:01:00" end="00:00:02:00">)"
-      R"(<span tts:backgroundColor="black">c</span><br/>)"));
+      R"(<span tts:backgroundColor="black">c</span><br/><span tts:backgroundColor="black">d</span>)"));
   EXPECT_TRUE(IsWellFormedAndHolds(
       Write<NetflixTimedText>(subtitle),
       R"(<p xml:id="p1" begin="00:00:00:00" end="00:00:01:00" region="topCenter">)"));
@@ -84,24 +122,27 @@ TEST(TtmlWriter, StylesNestAndCrossLineBreaks) {
   EXPECT_EQ(Read<TimedText10>(Write<SmpteTt2052>(cues)), back);
 }
 
+// A rate that is not whole is its next whole number times a multiplier: 30 times 1000/1001 at
+// 29.97 (TTML 1.0, section 6.2.4).
 TEST(TtmlWriter, FramesAreCountedAtTheRateThatTheRootDeclares) {
   const Cues cues = {{500, 970, u"x"}};
   const std::tuple<double, std::string, std::string> cases[] = {
       {50, R"(ttp:frameRate="50">)", "00:00:00:49"},
       {29.97, R"(ttp:frameRate="30" ttp:frameRateMultiplier="1000 1001">)", "00:00:00:29"},
+      {23.976, R"(ttp:frameRate="24" ttp:frameRateMultiplier="1000 1001">)", "00:00:00:23"},
+      {59.94, R"(ttp:frameRate="60" ttp:frameRateMultiplier="1000 1001">)", "00:00:00:59"},
+      {25, R"(ttp:frameRate="25">)", "00:00:00:24"},
       {12.5, R"(ttp:frameRate="13" ttp:frameRateMultiplier="25 26">)", "00:00:00:12"}};
   for (const auto& [rate, declaration, end] : cases) {
     CurrentSettings().FrameRate = rate;
-    EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText10>(cues), declaration));
-    EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText10>(cues), end));
+    for (const std::string& written :
+         {Write<TimedText10>(cues), Write<ItunesTimedText>(cues), Write<SmpteTt2052>(cues)}) {
+      EXPECT_TRUE(IsWellFormedAndHolds(written, declaration));
+      EXPECT_TRUE(IsWellFormedAndHolds(written, end));
+    }
     EXPECT_TRUE(
         IsWellFormedAndHolds(Write<NetflixTimedText>(cues), "ttml#parameter\" " + declaration));
   }
-  CurrentSettings().FrameRate = 50;
-  EXPECT_TRUE(IsWellFormedAndHolds(Write<ItunesTimedText>(cues),
-                                   R"("24" ttp:frameRateMultiplier="999 1000")"));
-  EXPECT_TRUE(IsWellFormedAndHolds(Write<ItunesTimedText>(cues),
-                                   R"(begin="00:00:00:12" end="00:00:00:23")"));
 
   TimeExpressionMode = TimeForm::Ticks;
   EXPECT_TRUE(IsWellFormedAndHolds(Write<SmpteTt2052>(cues), R"(ttp:tickRate="10000000">)"));
@@ -117,27 +158,32 @@ constexpr std::string_view kSource = R"(<tt xmlns="http://www.w3.org/ns/ttml" tt
   </body>
 </tt>)";
 
+// Each cue goes back to the div that held it, and no div is left without one.
 TEST(TtmlWriter, ReusesATtmlHeaderWithoutItsOldCues) {
   Subtitle subtitle = Load<TimedText10>(kSource).value();
   for (Paragraph& cue : subtitle.Paragraphs) cue.Text.clear();
   EXPECT_TRUE(IsWellFormedAndHolds(
       Write<TimedText10>(subtitle),
-      R"(xmlns:tts="http://www.w3.org/ns/ttml#styling"><head><styling>)"
+      R"(xmlns:tts="http://www.w3.org/ns/ttml#styling" xml:lang=""><head><styling>)"
       R"(<style xml:id="s1"/><style id="s2"/></styling></head><body style="s2">)"
-      R"(<div xml:lang="EN "><p begin="3000t" id="p0" end="4000t"/></div><div/>)"
-      R"(<div lang="en"/><div xml:lang="en">)"
-      R"(<p begin="1000t" id="p1" end="2000t" style="s1"/>)"
-      R"(<p begin="5000t" id="p2" end="6000t"/></div></body>)"));
-  EXPECT_TRUE(IsWellFormedAndHolds(
-      Write<ItunesTimedText>(subtitle),
-      R"(<p style="s1" begin="1000t" end="2000t"/><p begin="3000t" end="4000t"/>)"
-      R"(<p style="s3" begin="5000t" end="6000t"/></div><div/><div lang="en"/>)"));
+      R"(<div xml:lang="EN "><p begin="1000t" xml:id="p0" end="2000t" style="s1"/></div>)"
+      R"(<div><p begin="3000t" xml:id="p1" end="4000t"/></div>)"
+      R"(<div lang="en"><p begin="5000t" xml:id="p2" end="6000t"/></div></body>)"));
+  EXPECT_TRUE(
+      IsWellFormedAndHolds(Write<ItunesTimedText>(subtitle),
+                           R"(<div xml:lang="EN "><p style="s1" begin="1000t" end="2000t"/></div>)"
+                           R"(<div><p begin="3000t" end="4000t"/></div>)"
+                           R"(<div lang="en"><p style="s3" begin="5000t" end="6000t"/></div>)"));
   EXPECT_TRUE(
       IsWellFormedAndHolds(Write<NetflixTimedText>(subtitle), R"(xml:id="p1" begin="10000000t")"));
 
+  // A cue whose language is not that of its div goes to a div of its language.
   subtitle.Paragraphs[1].Language = u"fr";
-  EXPECT_TRUE(IsWellFormedAndHolds(Write<TimedText10>(subtitle),
-                                   R"(<body style="s2"><div/><div lang="en"/>)"));
+  EXPECT_TRUE(IsWellFormedAndHolds(
+      Write<TimedText10>(subtitle),
+      R"(<body style="s2"><div xml:lang="EN "><p begin="1000t" xml:id="p0" end="2000t" style="s1"/>)"
+      R"(</div><div lang="en"><p begin="5000t" xml:id="p1" end="6000t"/></div>)"
+      R"(<div xml:lang="fr"><p begin="3000t" xml:id="p2" end="4000t"/></div></body>)"));
 }
 
 TEST(TtmlWriter, DoesNotReuseAHeaderWithAnIllegalName) {
@@ -173,6 +219,26 @@ TEST(TtmlWriter, TurnsSsaStylesIntoItsOwn) {
   EXPECT_FALSE(IsWellFormedAndHolds(Write<NetflixTimedText>(subtitle), styling));
 }
 
+// A size in pixels counts in the picture of the script, which the root states as its extent.
+TEST(TtmlWriter, StatesThePictureThatPixelSizesCountIn) {
+  const std::pair<std::u16string, std::string> cases[] = {
+      {u"PlayResX: 640\r\nPlayResY: 480\r\n", R"(tts:extent="640px 480px")"},
+      {u"playresy:720\r\n", R"(tts:extent="960px 720px")"},
+      {u"", R"(tts:extent="384px 288px")"}};
+  for (const auto& [resolution, extent] : cases) {
+    Subtitle subtitle;
+    subtitle.HeaderText =
+        u"[Script Info]\r\n" + resolution +
+        u"\r\n[V4+ Styles]\r\nFormat: Name, Fontname, Fontsize\r\nStyle: Default,Arial,20\r\n";
+    for (const std::string& written :
+         {Write<TimedText10>(subtitle), Write<ItunesTimedText>(subtitle),
+          Write<SmpteTt2052>(subtitle)}) {
+      EXPECT_TRUE(IsWellFormedAndHolds(written, extent));
+      EXPECT_TRUE(IsWellFormedAndHolds(written, R"(tts:fontSize="20px")"));
+    }
+  }
+}
+
 // Style names of Sub Station Alpha may hold blanks or start with a digit; an xml:id is a name
 // without a colon, which no other element of the document has (XML ID, Namespaces in XML).
 TEST(TtmlWriter, GivesSsaStylesLegalIdsAndRefersToThemByThose) {
@@ -193,6 +259,38 @@ TEST(TtmlWriter, GivesSsaStylesLegalIdsAndRefersToThemByThose) {
   EXPECT_TRUE(IsWellFormedXml(Write<SmpteTt2052>(subtitle)));
 }
 
+// A reused document keeps each cue in its div, with the region and style of that, and writes its
+// times in their own form, to the millisecond.
+TEST(TtmlWriter, KeepsEachCueOfAReusedDocumentWhereItWas) {
+  const Subtitle subtitle =
+      Load<TimedText10>(
+          "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling' "
+          "xml:lang='en'><head><styling><style xml:id='it' tts:fontStyle='italic'/></styling>"
+          "<layout><region xml:id='upper' tts:displayAlign='before'/><region xml:id='lower'/>"
+          "<region xml:id='bottom'/></layout></head><body>"
+          "<div region='upper' style='it'><p begin='1s' end='2.5s'>narrator</p></div>"
+          "<div region='lower'><p begin='3s' end='4.004s'>dialogue</p></div>"
+          "<p begin='5s' end='6s' region='bottom'>last</p></body></tt>")
+          .value();
+  const std::pair<std::string, std::string> written[] = {
+      {Write<TimedText10>(subtitle),
+       R"(<div region="upper" style="it"><p begin="1s" xml:id="p0" end="2.5s">)"
+       R"(<span tts:fontStyle="italic">narrator</span></p></div><div region="lower">)"
+       R"(<p begin="3s" xml:id="p1" end="4.004s">dialogue</p></div>)"
+       R"(<div><p begin="5s" xml:id="p2" end="6s" region="bottom">last</p></div></body>)"},
+      {Write<ItunesTimedText>(subtitle),
+       R"(<div region="upper" style="it"><p begin="1s" end="2.5s">)"
+       R"(<span tts:fontStyle="italic" tts:color="white" tts:backgroundColor="black">narrator)"
+       R"(</span></p></div><div region="lower"><p begin="3s" end="4.004s">)"},
+      {Write<SmpteTt2052>(subtitle),
+       R"(<div region="upper" style="it"><p begin="1s" end="2.5s"><span tts:fontStyle="italic">)"
+       R"(narrator</span></p></div><div region="lower"><p begin="3s" end="4.004s">dialogue</p>)"}};
+  for (const auto& [document, part] : written) {
+    EXPECT_TRUE(IsWellFormedAndHolds(document, part));
+    EXPECT_EQ(Read<TimedText10>(document), CuesOf(subtitle));
+  }
+}
+
 // A reused head keeps its own styles and regions, but no cue takes on what the first div of the
 // source gave its own cues: its times, its region or its style.
 TEST(TtmlWriter, CuesInAReusedHeadKeepTheirOwnTimesRegionsAndStyles) {
@@ -200,9 +298,9 @@ TEST(TtmlWriter, CuesInAReusedHeadKeepTheirOwnTimesRegionsAndStyles) {
       Load<TimedText10>(
           "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>"
           "<head><styling><style xml:id='it' tts:fontStyle='italic'/></styling><layout>"
-          "<region xml:id='up' tts:displayAlign='before'/></layout></head><body>"
-          "<div begin='5s' region='up' style='it'><p begin='1s' end='2s'>a</p></div>"
-          "<div><p begin='10s' end='11s'>b</p></div></body></tt>")
+          "<region xml:id='up' tts:displayAlign='before'/><region xml:id='down'/></layout></head>"
+          "<body><div begin='5s' region='up' style='it'><p begin='1s' end='2s'>a</p></div>"
+          "<div><p begin='10s' end='11s' region='down'>b</p></div></body></tt>")
           .value();
   const Cues expected = {{6000, 7000, u"{\\an8}<i>a</i>"}, {10000, 11000, u"b"}};
   ASSERT_EQ(CuesOf(subtitle), expected);
@@ -256,6 +354,50 @@ TEST(TtmlWriter, EveryWriterKeepsTheCuesOfEveryKindOfSource) {
       Cues back = Read<TimedText10>(written);
       std::ranges::sort(back, {}, &Cue::StartMs);
       EXPECT_EQ(back, cues) << written;
+    }
+  }
+}
+
+// Every TTML 1.0 document that a writer makes is valid to the published schema, and fit for a
+// player, whatever the source and the rate.
+TEST(TtmlWriter, EveryDocumentIsValidToTheSchema) {
+  const std::optional<std::filesystem::path> schema = FindSchema("ttml1/ttml1.xsd");
+  if (!schema) GTEST_SKIP() << "No TTML 1.0 schema beside the checkout: ../shared/schemas/ttml1";
+  const std::string plain =
+      "1\n00:00:01,000 --> 00:00:02,500\nPlain words\n\n"
+      "2\n00:00:03,000 --> 00:00:04,000\nTwo\nlines\n";
+  const std::string styled =
+      "1\n00:00:01,000 --> 00:00:02,500\n{\\an8}<i>At the top</i>\n\n"
+      "2\n00:00:03,000 --> 00:00:04,000\n<font color=\"#FF0000\">Red</font> and <b>bold</b>\n";
+  const std::string ssa =
+      "[Script Info]\nScriptType: v4.00+\nPlayResX: 640\nPlayResY: 480\n\n[V4+ Styles]\n"
+      "Format: Name, Fontname, Fontsize, PrimaryColour, Bold, Italic\n"
+      "Style: Default,Arial,28,&H00FFFFFF,0,0\nStyle: Sign 1,Arial,20,&H0000FFFF,1,0\n\n"
+      "[Events]\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n"
+      "Dialogue: 0,0:00:01.00,0:00:02.50,Default,,0,0,0,,Words {\\i1}here{\\i0}\n"
+      "Dialogue: 0,0:00:03.00,0:00:04.00,Sign 1,,0,0,0,,{\\an8}A sign\n";
+  const std::string ttml =
+      "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>"
+      "<head><styling><style xml:id='it' tts:fontStyle='italic'/></styling><layout>"
+      "<region xml:id='upper' tts:origin='10% 10%' tts:extent='80% 20%'/>"
+      "<region xml:id='lower' tts:origin='10% 70%' tts:extent='80% 20%'/></layout></head>"
+      "<body><div region='upper' style='it'><p begin='1s' end='2.5s'>narrator</p></div>"
+      "<div region='lower'><p begin='3s' end='4s'>dialogue</p></div></body></tt>";
+  for (const double rate : {25.0, 29.97}) {
+    CurrentSettings().FrameRate = rate;
+    const std::pair<std::optional<Subtitle>, const std::string*> sources[] = {
+        {Load<SubRip>(plain), &plain},
+        {Load<SubRip>(styled), &styled},
+        {Load<SubStationAlpha>(ssa), &ssa},
+        {Load<TimedText10>(ttml), &ttml}};
+    for (const auto& [subtitle, source] : sources) {
+      ASSERT_TRUE(subtitle) << *source;
+      for (const std::string& written :
+           {Write<TimedText10>(*subtitle), Write<ItunesTimedText>(*subtitle),
+            Write<NetflixTimedText>(*subtitle), Write<SmpteTt2052>(*subtitle)}) {
+        EXPECT_TRUE(IsValidToSchema(written, *schema)) << rate << " fps, from " << *source;
+        EXPECT_TRUE(IsShownAsMeant(written)) << written;
+      }
     }
   }
 }
