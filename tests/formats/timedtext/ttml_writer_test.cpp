@@ -125,16 +125,17 @@ TEST(TtmlWriter, StylesNestAndCrossLineBreaks) {
 // A rate that is not whole is its next whole number times a multiplier: 30 times 1000/1001 at
 // 29.97 (TTML 1.0, section 6.2.4).
 TEST(TtmlWriter, FramesAreCountedAtTheRateThatTheRootDeclares) {
-  const Cues cues = {{500, 970, u"x"}};
-  const std::tuple<double, std::string, std::string> cases[] = {
-      {50, R"(ttp:frameRate="50">)", "00:00:00:49"},
-      {29.97, R"(ttp:frameRate="30" ttp:frameRateMultiplier="1000 1001">)", "00:00:00:29"},
-      {23.976, R"(ttp:frameRate="24" ttp:frameRateMultiplier="1000 1001">)", "00:00:00:23"},
-      {59.94, R"(ttp:frameRate="60" ttp:frameRateMultiplier="1000 1001">)", "00:00:00:59"},
-      {25, R"(ttp:frameRate="25">)", "00:00:00:24"},
-      {12.5, R"(ttp:frameRate="13" ttp:frameRateMultiplier="25 26">)", "00:00:00:12"}};
-  for (const auto& [rate, declaration, end] : cases) {
+  // Each cue ends nearer to the last frame of its second than to the next second.
+  const std::tuple<double, std::string, std::string, double> cases[] = {
+      {50, R"(ttp:frameRate="50">)", "00:00:00:49", 970},
+      {29.97, R"(ttp:frameRate="30" ttp:frameRateMultiplier="1000 1001">)", "00:00:00:29", 970},
+      {23.976, R"(ttp:frameRate="24" ttp:frameRateMultiplier="1000 1001">)", "00:00:00:23", 970},
+      {59.94, R"(ttp:frameRate="60" ttp:frameRateMultiplier="1000 1001">)", "00:00:00:59", 985},
+      {25, R"(ttp:frameRate="25">)", "00:00:00:24", 970},
+      {12.5, R"(ttp:frameRate="13" ttp:frameRateMultiplier="25 26">)", "00:00:00:12", 970}};
+  for (const auto& [rate, declaration, end, endMs] : cases) {
     CurrentSettings().FrameRate = rate;
+    const Cues cues = {{500, endMs, u"x"}};
     for (const std::string& written :
          {Write<TimedText10>(cues), Write<ItunesTimedText>(cues), Write<SmpteTt2052>(cues)}) {
       EXPECT_TRUE(IsWellFormedAndHolds(written, declaration));
@@ -145,7 +146,8 @@ TEST(TtmlWriter, FramesAreCountedAtTheRateThatTheRootDeclares) {
   }
 
   TimeExpressionMode = TimeForm::Ticks;
-  EXPECT_TRUE(IsWellFormedAndHolds(Write<SmpteTt2052>(cues), R"(ttp:tickRate="10000000">)"));
+  EXPECT_TRUE(
+      IsWellFormedAndHolds(Write<SmpteTt2052>({{500, 970, u"x"}}), R"(ttp:tickRate="10000000">)"));
 }
 
 constexpr std::string_view kSource = R"(<tt xmlns="http://www.w3.org/ns/ttml" ttp:tickRate="1000"
