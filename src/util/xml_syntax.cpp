@@ -32,7 +32,16 @@ bool IsNameUnit(char16_t unit) {
          IsIn(kNameContinuations, unit);
 }
 
+// Namespaces in XML, section 4: a name is a local part, or a prefix and a local part parted by
+// its one colon. Parsers that know namespaces refuse any other use of the colon.
+bool IsQualifiedName(std::string_view name) {
+  const std::size_t colon = name.find(':');
+  return colon == std::string_view::npos || (colon != 0 && colon + 1 < name.size() &&
+                                             name.find(':', colon + 1) == std::string_view::npos);
+}
+
 bool IsLegalName(std::string_view name) {
+  if (!IsQualifiedName(name)) return false;
   if (std::ranges::all_of(name, [](unsigned char byte) { return IsAscii(byte); })) return true;
   const WideString units = FromUtf8(name);
   const auto isLegal = [](char16_t unit) {

@@ -10,7 +10,8 @@
 
 namespace mivo::XmlUtil {
 
-/// Whether all elements and attributes have legal names. tinyxml2 takes any non-ASCII character.
+/// Whether all elements and attributes have legal names, with at most one colon, between a prefix
+/// and a local part. tinyxml2 takes any non-ASCII character, and colons anywhere.
 bool HasLegalNames(const XmlDocument& document);
 
 /// The name itself when it is a legal name without a colon, as an xml:id must be (Namespaces in

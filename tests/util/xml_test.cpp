@@ -163,6 +163,14 @@ TEST(XmlSyntax, KnowsWhichNonAsciiNamesAreLegal) {
   }
 }
 
+// A parser that knows namespaces refuses a second colon in a name, or one at either end.
+TEST(XmlSyntax, TakesAColonOnlyBetweenAPrefixAndItsLocalPart) {
+  EXPECT_TRUE(HasLegalNames(*ParseDocument("<a:b xml:lang='en' c=''/>")));
+  for (const char* text : {"<a xml:la00:00:01.000ng='en'/>", "<a:b:c/>", "<a b:=''/>", "<:a/>"}) {
+    EXPECT_FALSE(HasLegalNames(*ParseDocument(text))) << text;
+  }
+}
+
 TEST(XmlPrinter, NoValueCanBreakTheDocument) {
   const WideString nasty = WideString(u"a < b & \"c\" ]]> </p>\n") + u'\0' + u"\x1B\xFFFF";
   const WideString legal = u"a < b & \"c\" ]]> </p>\n   ";

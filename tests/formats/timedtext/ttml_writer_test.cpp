@@ -189,13 +189,16 @@ TEST(TtmlWriter, ReusesATtmlHeaderWithoutItsOldCues) {
 }
 
 TEST(TtmlWriter, DoesNotReuseAHeaderWithAnIllegalName) {
-  const Subtitle subtitle =
-      Load<TimedText10>(
-          "<tt xmlns='http://www.w3.org/ns/ttml'><head a×b=''/><body><p>a</p></body></tt>")
-          .value();
-  const std::string written = Write<TimedText10>(subtitle);
-  EXPECT_TRUE(test::IsWellFormedXml(written));
-  EXPECT_EQ(Read<TimedText10>(written), CuesOf(subtitle));
+  for (const char* header :
+       {"<head a×b=''/><body><div>", "<head/><body><div xml:la00:00:01.0ng='en'>"}) {
+    const Subtitle subtitle =
+        Load<TimedText10>(std::string("<tt xmlns='http://www.w3.org/ns/ttml'>") + header +
+                          "<p begin='1s' end='2s'>a</p></div></body></tt>")
+            .value();
+    const std::string written = Write<TimedText10>(subtitle);
+    EXPECT_TRUE(test::IsWellFormedXml(written));
+    EXPECT_EQ(Read<TimedText10>(written), CuesOf(subtitle));
+  }
 }
 
 TEST(TtmlWriter, GivesABodyWithoutDivOne) {
