@@ -1,3 +1,5 @@
+#include <cfloat>
+#include <cmath>
 #include <iterator>
 #include <sstream>
 
@@ -217,6 +219,20 @@ TEST(SccWriter, LabelsCountFramesAtTheNtscRate) {
   const std::string file = Write<ScenaristClosedCaptionsDropFrame>(dropped);
   EXPECT_TRUE(file.find("\r\n00:01:00;02\t942c 942c") != std::string::npos) << file;
   EXPECT_TRUE(file.find("\r\n01:00:00;00\t942c 942c") != std::string::npos) << file;
+}
+
+// A rate that is no rate, or a time far beyond any real one, still gives lines in order, and no
+// frame arithmetic overflows on the way (the sanitizers watch it).
+TEST(SccWriter, WritesAtRatesAndTimesThatAreNone) {
+  for (const double rate : {std::nan(""), HUGE_VAL, DBL_MAX, 0.0, -25.0}) {
+    CurrentSettings().FrameRate = rate;
+    for (const double start : {0.0, 9.3e18, DBL_MAX}) {
+      const std::string file = Write<SccFormat>(Cues{{start, start + 2000, u"Hi"}});
+      EXPECT_EQ(file.rfind("Scenarist_SCC V1.0\r\n\r\n", 0), 0U) << rate << " " << start;
+      EXPECT_NE(file.find("9429 9429"), std::string::npos) << rate << " " << start;
+    }
+  }
+  CurrentSettings().FrameRate = 25;
 }
 
 }  // namespace
