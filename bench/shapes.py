@@ -69,6 +69,12 @@ def _timed_nested_spans(size):
                         + _nested('<span begin="1ms">', _words(size), "</span>") + "</p></div>")
 
 
+def _brief_blanks(size):
+    """Words that always show, each followed by a blank that shows for its own millisecond."""
+    return _TTML.format('<div><p begin="0s" end="99999s">'
+                        + _rows(size, 'word <span begin="{}ms" dur="1ms"> </span>'.format) + "</p></div>")
+
+
 def _nested_tags(size):
     opening, closing = '<i><b><font color="red">x', "</font></b></i>"
     depth = size // len(opening + closing)
@@ -142,6 +148,7 @@ FILE_SHAPES = {
     "deep head": ("Timed Text 1.0", _deep_head),
     "style chain": ("Timed Text 1.0", _style_chain),
     "timed nested spans": ("Timed Text 1.0", _timed_nested_spans),
+    "brief blanks": ("Timed Text 1.0", _brief_blanks),
     "nested subtitles": ("D-Cinema interop", _nested_subtitles),
     "nested titles": ("Final Cut Xml Gap", _nested_titles),
 }

@@ -35,6 +35,10 @@ WideString InheritedName(const char* value) {
 
 TextView OrDash(TextView name) { return name.empty() ? u"-" : name; }
 
+constexpr bool IsXmlSpace(char32_t unit) {
+  return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
+}
+
 // A run of text in one style, within one line of a cue.
 struct Run {
   WideString Text;
@@ -80,10 +84,6 @@ class LineBuilder {
   }
 
  private:
-  static bool IsXmlSpace(char16_t unit) {
-    return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
-  }
-
   bool EndsWithBlank() const {
     const std::vector<Run>& line = lines_.back();
     return line.empty() || line.back().Text.back() == u' ';
@@ -353,7 +353,9 @@ class DocumentReader {
       bool Shows;
     };
     std::vector<Change> changes;
+    const std::vector<bool> inert = Inert(pieces);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (inert[i]) continue;
       for (const Interval& interval : pieces[i].Shown.Intervals()) {
         changes.push_back({interval.Begin, i, true});
         changes.push_back({interval.End, i, false});
@@ -383,6 +385,30 @@ class DocumentReader {
       }
     }
     return steps;
+  }
+
+  // The pieces that never change the cue, whose times need not split it: empty texts, and blanks
+  // under the default handling of white space that show only while the text before them ends in a
+  // blank or a line break (the blanks between change neither), or that follow nothing but blanks.
+  static std::vector<bool> Inert(const std::vector<Piece>& pieces) {
+    std::vector<bool> inert(pieces.size());
+    const Piece* before = nullptr;  // the last piece that is not blank
+    bool beforeEndsInBlank = true;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Piece& piece = pieces[i];
+      const std::string_view text = piece.Text == nullptr ? "" : piece.Text;
+      const bool blank = piece.Text != nullptr && !piece.Preserve &&
+                         std::ranges::all_of(text, [](char byte) { return IsXmlSpace(byte); });
+      if (piece.Text != nullptr && text.empty()) {
+        inert[i] = true;
+      } else if (blank) {
+        inert[i] = beforeEndsInBlank && (before == nullptr || before->Shown.Covers(piece.Shown));
+      } else {
+        before = &piece;
+        beforeEndsInBlank = piece.Text == nullptr || (!piece.Preserve && IsXmlSpace(text.back()));
+      }
+    }
+    return inert;
   }
 
   static bool SameCue(const Paragraph& one, const Paragraph& other) {

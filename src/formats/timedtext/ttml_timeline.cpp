@@ -35,6 +35,16 @@ IntervalSet IntervalSet::Within(const IntervalSet& outer) const {
   return Of(std::move(inside));
 }
 
+bool IntervalSet::Covers(const IntervalSet& other) const {
+  const std::span<const Interval> own = Intervals();
+  auto outer = own.begin();
+  for (const Interval& inner : other.Intervals()) {
+    while (outer != own.end() && outer->End < inner.End) ++outer;
+    if (outer == own.end() || outer->Begin > inner.Begin) return false;
+  }
+  return true;
+}
+
 IntervalSet IntervalSet::Set(const Interval& interval, bool in) const {
   if (interval.IsEmpty()) return *this;
   std::vector<Interval> rest;

@@ -43,6 +43,8 @@ class IntervalSet {
 
   IntervalSet Within(const Interval& outer) const;
   IntervalSet Within(const IntervalSet& outer) const;
+  /// Whether each interval of the other set lies within one of this set's.
+  bool Covers(const IntervalSet& other) const;
   /// This set with the interval taken out, or put in.
   IntervalSet Set(const Interval& interval, bool in) const;
 

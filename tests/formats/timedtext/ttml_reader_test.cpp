@@ -130,6 +130,13 @@ TEST(TtmlReader, ReadsTheTimelineOfEveryElement) {
       {"<p begin='0s' end='3s' timeContainer='seq'><span dur='1s'>A</span>"
        "<span begin='0.5s' dur='1s'>B</span><span dur='9s'>C</span></p>",
        {{0, 1000, u"A"}, {1500, 2500, u"B"}, {2500, 3000, u"C"}}},
+      // A blank parts what is around it while it shows, unless a blank is there already.
+      {"<p begin='0s' end='3s'>a<span begin='1s' end='2s'> </span>b</p>",
+       {{0, 1000, u"ab"}, {1000, 2000, u"a b"}, {2000, 3000, u"ab"}}},
+      {"<p begin='0s' end='3s'>x<span begin='1s'>a </span><span end='2s'> </span>b</p>",
+       {{0, 1000, u"x b"}, {1000, 3000, u"xa b"}}},
+      {"<p begin='0s' end='3s'>a <span xml:space='preserve' begin='1s' end='2s'> </span>b</p>",
+       {{0, 1000, u"a b"}, {1000, 2000, u"a  b"}, {2000, 3000, u"a b"}}},
       // What is never active gives no cue.
       {"<div end='2s'><p begin='2s' end='3s'>A</p><p begin='1s' end='3s'>B</p></div>"
        "<p begin='5s' end='4s'>C</p>",
