@@ -96,6 +96,12 @@ std::int64_t FramesToNearestMs(std::int64_t frames, double rate) {
       std::round(nominal > 0 ? real * 1001 / nominal : real * 1000 / rate));
 }
 
+std::int64_t NearestFrame(TimeCode time, double rate) {
+  const double ms = std::max(time.Milliseconds, 0.0);
+  const double frame = std::round(ms * ExactFrameRate(rate) / 1000);
+  return std::clamp(SaturatingCast<std::int64_t>(frame), std::int64_t{0}, kLastCountedFrame);
+}
+
 ClockTime ToFrameLabel(TimeCode time, double rate, FrameLabels labels) {
   const double nominal = NtscNominalRate(rate);
   if (nominal == 0 || labels == FrameLabels::MediaClock) return ToClockLabel(time, rate);

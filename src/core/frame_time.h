@@ -30,6 +30,11 @@ double ExactFrameRate(double rate);
 /// The time at which a frame starts, counted from frame 0, rounded to the nearest millisecond.
 std::int64_t FramesToNearestMs(std::int64_t frames, double rate);
 
+/// The frame, counted from frame 0, that starts nearest to a time. A time before zero, or a rate
+/// that is no number, gives frame 0; a time far beyond any real one gives a frame far below the
+/// largest integer, so that counting on from it cannot overflow.
+std::int64_t NearestFrame(TimeCode time, double rate);
+
 /// The fields of the label of the frame nearest to a time; halfway between two, the later. A
 /// negative time counts as 0. At a rate whose labels are clock time, a time nearer to the next
 /// second than to the last frame of its own is labelled with that second and frame 0.

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cfloat>
+#include <cmath>
+
 #include "support/formats.h"
 
 namespace mivo {
@@ -108,6 +111,20 @@ TEST(FrameTime, FrameCountsRoundToTheNearestMillisecond) {
   EXPECT_EQ(FramesToNearestMs(INT64_MAX, 25), INT64_MAX);
   EXPECT_EQ(ExactFrameRate(23.98), 24000.0 / 1001);
   EXPECT_EQ(ExactFrameRate(24), 24);
+}
+
+TEST(FrameTime, ATimeHasTheFrameThatStartsNearestToIt) {
+  for (const double rate : {23.976, 25.0, 29.97, 59.94}) {
+    for (std::int64_t frame = 0; frame < 40'000; frame += 7) {
+      EXPECT_EQ(NearestFrame({static_cast<double>(FramesToNearestMs(frame, rate))}, rate), frame);
+    }
+  }
+  EXPECT_EQ(NearestFrame({19}, 25), 0);
+  EXPECT_EQ(NearestFrame({20}, 25), 1);
+  EXPECT_EQ(NearestFrame({-1000}, 25), 0);
+  EXPECT_EQ(NearestFrame({1000}, std::nan("")), 0);
+  // Far below the largest integer, so that a count of words on from it stays a number.
+  EXPECT_LE(NearestFrame({DBL_MAX}, 25), INT64_MAX / 2);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "formats/broadcast/scc_reader.h"
 
-#include <cmath>
-
 #include "core/frame_time.h"
 #include "util/text.h"
 
@@ -68,7 +66,7 @@ void SplitWords(TextView text, std::vector<TextView>& words) {
 }  // namespace
 
 void Reader::ReadLine(TimeCode time, TextView words) {
-  lineFrame_ = std::llround(time.Milliseconds * ExactFrameRate(frameRate_) / 1000);
+  lineFrame_ = NearestFrame(time, frameRate_);
   SplitWords(words, words_);
   const auto next = [this](std::size_t i) {
     return i + 1 < words_.size() ? words_[i + 1] : TextView();

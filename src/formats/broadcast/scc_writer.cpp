@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 
 #include "core/frame_time.h"
 #include "formats/broadcast/scc_codes.h"
 #include "formats/broadcast/scc_layout.h"
-#include "platform/numbers.h"
 #include "util/italic_repair.h"
 #include "util/text.h"
 
@@ -93,12 +91,7 @@ class FrameCount {
 
   // The frame of the time code nearest to the time.
   std::int64_t Of(TimeCode time) const {
-    const TimeCode label = FromFrameLabel(ToFrameLabel(time, rate_, labels_), rate_, labels_);
-    // Bounded far beyond any real time, and 0 for a rate that is no number, so that the words of
-    // a line can be counted on from it.
-    constexpr auto kLastFrame = std::numeric_limits<std::int64_t>::max() / 4;
-    const double frame = std::round(label.Milliseconds * ExactFrameRate(rate_) / 1000);
-    return std::clamp(SaturatingCast<std::int64_t>(frame), std::int64_t{0}, kLastFrame);
+    return NearestFrame(FromFrameLabel(ToFrameLabel(time, rate_, labels_), rate_, labels_), rate_);
   }
 
   TimeCode TimeOf(std::int64_t frame) const {
