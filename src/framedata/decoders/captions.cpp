@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framedata/block_layout.h"
+#include "framedata/cdp_layout.h"
 #include "framedata/code_names.h"
 #include "framedata/decoders/decoders.h"
 
@@ -37,8 +37,9 @@ constexpr std::size_t kTripletSize = 3;
 /// The triplets that the caption data section announces, as far as they lie before `end`. None
 /// when the packet has no such section.
 ByteView Triplets(const AncPacket& packet, std::size_t end) {
-  const std::size_t section = BlockLayout::CcDataOffset(packet);
-  if (packet[section] != BlockLayout::kCcDataId) return {};
+  const std::size_t section =
+      AncPacket::kHeaderSize + CdpLayout::CcDataOffset(packet.Sub(AncPacket::kHeaderSize));
+  if (packet[section] != CdpLayout::kCcData.Id) return {};
   const std::size_t ccCount = packet[section + 1] & 0x1F;
   return packet.Range(section + 2, end).Sub(0, ccCount * kTripletSize);
 }
