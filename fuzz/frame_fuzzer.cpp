@@ -31,8 +31,8 @@ void AsCaptionBlock(ByteView input) {
   const std::uint32_t before = mivoCheck608708(block.data(), SizeOf(input));
   if (input.size() >= input[6] + 7U) {
     // A whole packet is judged by its own bytes, whatever follows it.
-    Bytes longer = Join(block, input.Sub(0, 2));
-    Require(mivoCheck608708(longer.data(), SizeOf(longer)) == before);
+    const Bytes longer = Join(block, input.Sub(0, 2));
+    Require(mivoCheck608708(longer.data(), SizeOf(input) + 2) == before);
   }
 
   std::uint32_t counter = input.BigEndian(0, 4);
