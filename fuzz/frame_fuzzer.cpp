@@ -20,19 +20,27 @@ void Require(bool holds) {
 
 std::uint32_t SizeOf(ByteView bytes) { return static_cast<std::uint32_t>(bytes.size()); }
 
+Bytes Join(const Bytes& first, ByteView second) {
+  Bytes bytes = first;
+  bytes.insert(bytes.end(), second.begin(), second.end());
+  return bytes;
+}
+
 void AsCaptionBlock(ByteView input) {
   Bytes block(input.begin(), input.end());
   const std::uint32_t before = mivoCheck608708(block.data(), SizeOf(input));
+  if (input.size() >= input[6] + 7U) {
+    // A whole packet is judged by its own bytes, whatever follows it.
+    const Bytes longer = Join(block, input.Sub(0, 2));
+    Require(mivoCheck608708(longer.data(), SizeOf(input) + 2) == before);
+  }
+
   std::uint32_t counter = input.BigEndian(0, 4);
   std::uint32_t blockSize = 0;
   const std::uint32_t result = mivoRestripe708(block.data(), SizeOf(input), &counter, &blockSize);
-  constexpr std::uint32_t kSmallestWithFooter = 18;
-  if (result == mivo::kFrameOk && blockSize >= kSmallestWithFooter) {
-    // Restriping mends the sequence numbers and the checksum; a packet without its caption data
-    // section or footer stays refused.
-    const std::uint32_t after = mivoCheck608708(block.data(), blockSize);
-    Require(after == mivo::kFrameOk ||
-            (after == mivo::kFrameFailed && before == mivo::kFrameFailed));
+  if (result == mivo::kFrameOk && blockSize > 0) {
+    // Restriping mends the sequence numbers and the checksum, and refuses whatever else is wrong.
+    Require(mivoCheck608708(block.data(), blockSize) == mivo::kFrameOk);
   }
 
   block.resize(std::max(14, input[9] + 7));  // what mivoUpdateCC asks of its caller

@@ -1,6 +1,8 @@
 // make_seeds FOLDER SAMPLES: fills FOLDER with one folder of seeds for each fuzzer. They come from
 // our own writers, the fixtures of the tests, and the hand-written files in SAMPLES.
 
+#include <mivo/caption_block.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -84,6 +86,10 @@ void AddFrameData(Seeds seeds) {
     add(AncillaryPacket(sample.Key, Hex(sample.Words)));
   }
   add(CaptionBlock(1));
+  VFRAME frame = {};
+  mivoGet608708Blank(&frame);
+  add(Bytes(frame.CaptionData, frame.CaptionData + frame.CaptionSize));
+  add(Hex("80*4 61 01 15 96 69 15 4F C3 00 07 71 C1 02 03 04 72 E1 FC C8 49 74 00 07 BD"));
   add(Smpte436Element({{10, Hex("41 05 01 44")}, {9, Cea708Packet(1)}}));
   add(Smpte436Element({{21, Line21Waveform(0x94, 0x2C)}}));
 }

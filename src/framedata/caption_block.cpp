@@ -6,6 +6,7 @@
 
 #include "framedata/anc_packet.h"
 #include "framedata/block_layout.h"
+#include "framedata/cdp_layout.h"
 #include "platform/byte_view.h"
 #include "platform/diagnostics.h"
 
@@ -35,49 +36,32 @@ constexpr auto kTail = std::to_array<std::uint8_t>({
 });
 }  // namespace Blank608708Template
 
-struct CdpRate {
-  std::uint32_t WholeFps;
-  std::uint8_t Code;
-  std::uint8_t CcCount;
-};
+constexpr const CdpLayout::FrameRate& kPalRate = CdpLayout::kFrameRates[2];
+constexpr const CdpLayout::FrameRate& kNtscRate = CdpLayout::kFrameRates[3];
+static_assert(kPalRate.WholeFps == 25 && kNtscRate.WholeFps == 29);
 
-// SMPTE 334-2: cc_count keeps the caption channel at 9600 bits a second.
-constexpr CdpRate kPalRate = {25, 3, 24};
-constexpr CdpRate kNtscRate = {29, 4, 20};
-constexpr CdpRate kRates[] = {{23, 1, 25}, {24, 2, 25}, kPalRate,    kNtscRate,
-                              {30, 5, 20}, {50, 6, 12}, {59, 7, 10}, {60, 8, 10}};
-
-std::uint32_t OwnSize(const std::uint8_t* block) { return block[kDataCount] + kCdp; }
+/// The block's own size, from its data count. Past it lie bytes of the caller's that are no part
+/// of the packet.
+std::uint32_t OwnSize(ByteView block) { return block[kDataCount] + kCdp; }
 
 /// The footer ends with the sequence number and the checksum.
-std::size_t FooterSequence(const std::uint8_t* block) { return OwnSize(block) - 3; }
+std::size_t FooterSequence(ByteView block) { return OwnSize(block) - 3; }
 
-/// The sum of the CDP's bytes before the one at `end`.
-std::uint8_t CdpSum(const std::uint8_t* block, std::size_t end) {
-  const ByteView bytes = ByteView(block, end).Sub(kCdp);
+/// The sum of the CDP's bytes before offset `end` in the block.
+std::uint8_t CdpSum(ByteView block, std::size_t end) {
+  const ByteView bytes = block.Sub(0, end).Sub(kCdp);
   return static_cast<std::uint8_t>(std::accumulate(bytes.begin(), bytes.end(), 0U));
 }
 
-bool HasIdentifiers(ByteView block) {
-  return block.BigEndian(kPacket, 2) == kCea708Key && block.BigEndian(kCdp, 2) == kCdpIdentifier;
+/// A CEA-708 packet whose CDP is well formed, as far as the block reaches. The CDP's own length
+/// bounds it, whatever the data count says.
+bool CarriesCdp(ByteView block) {
+  return block.Has(0, kHeaderSize) && block.BigEndian(kPacket, 2) == kCea708Key &&
+         CdpLayout::IsWellFormed(block.Sub(kCdp, block[kCdpLength]));
 }
-
-/// A shorter length would put the footer over the header.
-bool HasPossibleLength(ByteView block) { return block[kCdpLength] >= kShortestCdp; }
 
 bool HasValidHeader(ByteView block) {
-  return block.Has(0, kHeaderSize) && HasIdentifiers(block) && HasPossibleLength(block) &&
-         block[kDataCount] == block[kCdpLength];
-}
-
-/// SMPTE 334-2 requires a caption data section and the footer. A block cut short of either is
-/// judged by its checksum instead.
-bool HasSections(const std::uint8_t* block, std::uint32_t size) {
-  const auto holds = [&](std::size_t offset, std::uint8_t id) {
-    return offset >= size || block[offset] == id;
-  };
-  const std::size_t ccData = kPacket + CcDataOffset(ByteView(block, size).Sub(kPacket));
-  return holds(ccData, kCcDataId) && holds(FooterSequence(block) - 1, kFooterId);
+  return CarriesCdp(block) && block[kDataCount] == block[kCdpLength];
 }
 
 void ReportBadStart(const char* tag, ByteView block) {
@@ -86,16 +70,18 @@ void ReportBadStart(const char* tag, ByteView block) {
          start[1], start[2], start[3], start[4], start[5]);
 }
 
-/// Writes the low 16 bits of `sequence` into header and footer, and then the checksum.
+/// Writes the low 16 bits of `sequence` into header and footer, and then the checksum. The block
+/// must hold its own size.
 void Stamp(std::uint8_t* block, std::uint32_t sequence) {
-  const std::size_t footer = FooterSequence(block);
+  const ByteView packet(block, block[kDataCount] + kCdp);
+  const std::size_t footer = FooterSequence(packet);
   const std::size_t checksum = footer + 2;
   block[kSequence] = block[footer] = static_cast<std::uint8_t>(sequence >> 8);
   block[kSequence + 1] = block[footer + 1] = static_cast<std::uint8_t>(sequence);
-  block[checksum] = static_cast<std::uint8_t>(-CdpSum(block, checksum));
+  block[checksum] = static_cast<std::uint8_t>(-CdpSum(packet, checksum));
 }
 
-void FillBlank(VFRAME& frame, const CdpRate& rate) {
+void FillBlank(VFRAME& frame, const CdpLayout::FrameRate& rate) {
   using namespace Blank608708Template;
   std::uint8_t* const block = frame.CaptionData;
   std::uint8_t* end = std::ranges::copy(kHead, block).out;
@@ -107,21 +93,24 @@ void FillBlank(VFRAME& frame, const CdpRate& rate) {
   block[kCcCount] |= rate.CcCount;
   Stamp(block, frame.FrameCount);
   frame.CaptionFlags |= kCaption708;
-  frame.CaptionSize = OwnSize(block);
+  frame.CaptionSize = static_cast<std::uint32_t>(end - block);
 }
 
-bool CheckSequence(const std::uint8_t* block) {
-  const std::uint8_t* header = block + kSequence;
-  const std::uint8_t* footer = block + FooterSequence(block);
-  if (header[0] == footer[0] && header[1] == footer[1]) return true;
+/// `packet` holds the whole block, and no more.
+bool CheckSequence(ByteView packet) {
+  const ByteView header = packet.Sub(kSequence, 2);
+  const ByteView footer = packet.Sub(FooterSequence(packet), 2);
+  if (header.BigEndian(0, 2) == footer.BigEndian(0, 2)) return true;
   ErrOut("ERROR: rubo, counts don't match 0x%02X 0x%02X != 0x%02X 0x%02X  ", header[0], header[1],
          footer[0], footer[1]);
   return false;
 }
 
-bool CheckChecksum(const std::uint8_t* block, std::size_t size) {
-  const std::uint8_t sum = CdpSum(block, size - 1);
-  const std::uint8_t checksum = block[size - 1];
+/// `packet` holds the whole block, and no more: its last byte is the checksum.
+bool CheckChecksum(ByteView packet) {
+  const std::size_t last = packet.size() - 1;
+  const std::uint8_t sum = CdpSum(packet, last);
+  const std::uint8_t checksum = packet[last];
   if (checksum == static_cast<std::uint8_t>(-sum) || checksum == sum) return true;
   ErrOut("ERROR: rubo, bad CC 708 Checksum ");
   return false;
@@ -141,22 +130,25 @@ std::uint32_t mivoGet608708Blank(VFRAME* frame) noexcept {
 std::uint32_t mivoGet608708BlankExact(VFRAME* frame, std::uint32_t rateNumerator,
                                       std::uint32_t rateDenominator) noexcept {
   if (frame == nullptr || rateDenominator == 0) return kFrameFailed;
-  const auto* rate = std::ranges::find(kRates, rateNumerator / rateDenominator, &CdpRate::WholeFps);
-  FillBlank(*frame, rate != std::end(kRates) ? *rate : kNtscRate);
+  const auto* rate = std::ranges::find(CdpLayout::kFrameRates, rateNumerator / rateDenominator,
+                                       &CdpLayout::FrameRate::WholeFps);
+  FillBlank(*frame, rate != std::end(CdpLayout::kFrameRates) ? *rate : kNtscRate);
   return kFrameOk;
 }
 
 std::uint32_t mivoCheck608708(const std::uint8_t* block, std::uint32_t size) noexcept {
-  if (block == nullptr || !HasValidHeader({block, size}) || !HasSections(block, size)) {
-    return kFrameFailed;
-  }
+  if (block == nullptr) return kFrameFailed;
+  const ByteView bytes(block, size);
+  if (!HasValidHeader(bytes)) return kFrameFailed;
 
-  const std::uint32_t ownSize = OwnSize(block);
-  const bool isCut = size < ownSize;
-  const bool sequencesDiffer = !isCut && !CheckSequence(block);
+  // The packet is judged by its own bytes; what follows it in the caller's buffer is no part of it.
+  const std::uint32_t ownSize = OwnSize(bytes);
+  const ByteView packet = bytes.Sub(0, ownSize);
+  const bool isWhole = packet.size() == ownSize;
+  const bool sequencesDiffer = isWhole && !CheckSequence(packet);
   if (size != ownSize) ErrOut("ERROR: rubo, expectsize %u, calculated size %u ", size, ownSize);
   if (sequencesDiffer) return kFrameSequenceMismatch;
-  return !isCut && CheckChecksum(block, size) ? kFrameOk : kFrameBadChecksum;
+  return isWhole && CheckChecksum(packet) ? kFrameOk : kFrameBadChecksum;
 }
 
 std::uint32_t mivoRestripe708(std::uint8_t* block, std::uint32_t size, std::uint32_t* counter,
@@ -164,12 +156,12 @@ std::uint32_t mivoRestripe708(std::uint8_t* block, std::uint32_t size, std::uint
   if (block == nullptr) return kFrameFailed;
   if (size < kPacket) return kFrameOk;
   const ByteView bytes(block, size);
-  if (!HasValidHeader(bytes) || size < OwnSize(block)) {
+  if (!HasValidHeader(bytes) || size < OwnSize(bytes)) {
     ReportBadStart("rubo", bytes);
     return kFrameFailed;
   }
 
-  if (blockSize != nullptr) *blockSize = OwnSize(block);
+  if (blockSize != nullptr) *blockSize = OwnSize(bytes);
   Stamp(block, counter != nullptr ? *counter : bytes.BigEndian(kSequence, 2));
   if (counter != nullptr) *counter = (*counter + 1) & 0xFFFF;
   return kFrameOk;
@@ -178,13 +170,15 @@ std::uint32_t mivoRestripe708(std::uint8_t* block, std::uint32_t size, std::uint
 std::uint32_t mivoUpdateCC(std::uint8_t* block, std::uint32_t flags, std::uint32_t size,
                            std::uint16_t sequence) noexcept {
   if (block == nullptr || (flags & kCaption708) == 0) return size;
-  const ByteView header(block, kHeaderSize);
-  if (!HasIdentifiers(header) || !HasPossibleLength(header)) {
-    ReportBadStart("mivoUpdateCC", header);
+  // The data count and `size` may be out of date: the CDP's length says where the block ends.
+  const std::size_t cdpLength = ByteView(block, kHeaderSize)[kCdpLength];
+  const ByteView bytes(block, std::max(kHeaderSize, kCdp + cdpLength));
+  if (!CarriesCdp(bytes)) {
+    ReportBadStart("mivoUpdateCC", bytes);
     return size;
   }
 
   block[kDataCount] = block[kCdpLength];
   Stamp(block, sequence);
-  return OwnSize(block);
+  return OwnSize(bytes);
 }

@@ -8,6 +8,7 @@
 
 #include "framedata/anc_packet.h"
 #include "framedata/block_layout.h"
+#include "framedata/cdp_layout.h"
 #include "framedata/smpte436_reader.h"
 #include "platform/byte_view.h"
 #include "platform/diagnostics.h"
@@ -112,7 +113,7 @@ bool StoreCea608(ByteView words, VFRAME& frame) {
 
 bool HoldsCdp(const AncPacket& packet) {
   return packet.Key() == kCea708Key &&
-         packet.Word(AncPacket::kHeaderSize) == BlockLayout::kCdpIdentifier &&
+         packet.Word(AncPacket::kHeaderSize) == CdpLayout::kIdentifier &&
          packet.Reaches(BlockLayout::kHeaderSize - BlockLayout::kPacket) && packet.IsWhole();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framedata/block_layout.h"
+#include "framedata/cdp_layout.h"
 #include "framedata/code_names.h"
 #include "framedata/decoders/decoders.h"
 
@@ -32,15 +32,18 @@ constexpr std::string_view kCcTypes[] = {"CEA-608 (Line 21)", "WSS or PAL", "CEA
 constexpr int kCcType708 = 2;
 
 namespace Cdp {
-constexpr std::size_t kTripletSize = 3;
+constexpr std::size_t kTripletSize = CdpLayout::kCcData.ItemSize;
 
 /// The triplets that the caption data section announces, as far as they lie before `end`. None
 /// when the packet has no such section.
 ByteView Triplets(const AncPacket& packet, std::size_t end) {
-  const std::size_t section = BlockLayout::CcDataOffset(packet);
-  if (packet[section] != BlockLayout::kCcDataId) return {};
-  const std::size_t ccCount = packet[section + 1] & 0x1F;
-  return packet.Range(section + 2, end).Sub(0, ccCount * kTripletSize);
+  using CdpLayout::kCcData;
+  const ByteView cdp = packet.Sub(AncPacket::kHeaderSize);
+  const std::size_t section = CdpLayout::CcDataOffset(cdp);
+  if (cdp[section] != kCcData.Id) return {};
+  const std::size_t ccCount = cdp[section + 1] & kCcData.CountBits;
+  const std::size_t first = AncPacket::kHeaderSize + section + kCcData.HeadSize;
+  return packet.Range(first, end).Sub(0, ccCount * kTripletSize);
 }
 
 /// The first byte of a triplet: marker bits, cc_valid, and cc_type in the two lowest bits.
