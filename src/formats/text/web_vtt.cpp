@@ -131,6 +131,8 @@ bool WebVTT::Detect(const InputFile& input) {
   return input.Contains("-->") && DetectByTrialParse(input);
 }
 
+bool WebVTT::HasOwnMark(const InputFile& input) const { return input.StartsWith(kSignature); }
+
 void WebVTT::Parse(Subtitle& subtitle, const InputFile& input) {
   WebVttReader(subtitle).Read(input.Lines());
 }

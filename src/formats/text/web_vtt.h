@@ -13,6 +13,8 @@ class WebVTT : public SubtitleFormat {
   TextView Extension() const override { return u".vtt"; }
   TextView Name() const override { return u"WebVTT"; }
   bool Detect(const InputFile& input) override;
+  /// The signature at the start of the first line, whatever follows it there.
+  bool HasOwnMark(const InputFile& input) const override;
   WideString Write(const Subtitle& subtitle, TextView title) override;
   void Parse(Subtitle& subtitle, const InputFile& input) override;
 };
