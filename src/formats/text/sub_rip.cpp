@@ -118,7 +118,7 @@ bool SubRip::Detect(const InputFile& input) {
 }
 
 bool SubRip::HasOwnMark(const InputFile& input) const {
-  return !BeginsAsWebVtt(input) &&
+  return !BeginsAsWebVtt(input) && input.Contains(" --> ") &&
          std::ranges::any_of(input.Lines(), SubRipTimeLine::HasUsualShape);
 }
 
