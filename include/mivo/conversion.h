@@ -18,7 +18,8 @@ enum ConversionResult : std::uint32_t {
   /// the format named, or at the output path as given when no format has that name. An earlier
   /// file is left as it was.
   kNoOutput = 1,
-  /// The input could not be read, or is in no known format. No file is created.
+  /// The input could not be read, or is in no known format: no format takes it, and no cue can be
+  /// read of it by a format whose marks it bears (see mivoConvertCC). No file is created.
   kNotLoaded = 2,
   /// The output path is empty, or the output could not be made or stored. An earlier file at its
   /// path is unchanged.
@@ -34,6 +35,13 @@ enum ConversionResult : std::uint32_t {
 /// without a byte-order mark (EBU STL is binary). It appears whole or not at all, which takes the
 /// right to create files in its folder. `settings` may be null for the defaults, and is only read.
 ///
+/// The formats are asked in the order of mivoOutputTypes, and the first that takes the file reads
+/// it. A file that none takes but that bears the marks of SubRip (a time line
+/// "00:00:00,000 --> 00:00:00,000", in a file that does not begin as WebVTT), Sub Station Alpha
+/// (an "[Events]" section with its "Format:" line) or WebVTT (a first line that begins with
+/// "WEBVTT") is read by that format for the cues that are whole, however many others are broken.
+///
+/// A cue that ends before it starts is left out, in every format; one that ends as it starts stays.
 /// Only Sub Station Alpha states times before zero. Every other format starts such a cue at zero,
 /// and leaves out a cue that ends at zero or before, as it does a cue that it cannot hold.
 ///

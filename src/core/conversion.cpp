@@ -36,6 +36,19 @@ bool LeaveNoTimeBeforeZero(Subtitle& subtitle) {
   return !cues.empty();
 }
 
+// A cue that ends before it starts shows nothing in any player, and no format can state it. One
+// that ends as it starts stays: it marks a moment. False when no cue is left.
+bool LeaveOutCuesThatEndBeforeTheyStart(Subtitle& subtitle) {
+  std::vector<Paragraph>& cues = subtitle.Paragraphs;
+  if (cues.empty()) return true;
+  const std::int32_t firstNumber = cues.front().Number;
+  const auto backwards = [](const Paragraph& cue) {
+    return cue.EndTime.Milliseconds < cue.StartTime.Milliseconds;
+  };
+  if (std::erase_if(cues, backwards) > 0) subtitle.NumberFrom(firstNumber);
+  return !cues.empty();
+}
+
 // An earlier file, the input among them, is never emptied for want of output.
 ConversionResult StoreNothing(TextView path) {
   return CreateFileIfMissing(path) ? kNoOutput : kNotStored;
@@ -69,6 +82,7 @@ SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& format
 
 WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, double frameRate) {
   if (format.UsesTimeCodes() && subtitle.LoadedAsFrames) subtitle.TimesFromFrames(frameRate);
+  if (!LeaveOutCuesThatEndBeforeTheyStart(subtitle)) return {};
   if (!format.HoldsNegativeTimes() && !LeaveNoTimeBeforeZero(subtitle)) return {};
   if (!format.UsesTimeCodes() && !subtitle.LoadedAsFrames) {
     SetFrameNumbers(subtitle.Paragraphs, frameRate);

@@ -39,12 +39,19 @@ SubtitleFormat* Subtitle::LoadSubtitle(TextView path, const FormatList& formats)
   if (!text) return nullptr;
 
   const InputFile input(path, std::move(*bytes), std::move(*text));
-  for (const auto& format : formats) {
-    if (!format->TryLoad(*this, input)) continue;
-    LoadedFormat = format.get();
+  const auto loaded = [this](SubtitleFormat& format) {
+    LoadedFormat = &format;
     LoadedAsFrames = TimesFromFrames(CurrentSettings().FrameRate);
     ApplyOffsets(*this, CurrentSettings());
-    return format.get();
+    return &format;
+  };
+  for (const auto& format : formats) {
+    if (format->TryLoad(*this, input)) return loaded(*format);
+  }
+  // A damaged file that bears a format's own mark keeps the cues that are whole. This is looked
+  // at only once every format has turned the file down, so it costs nothing for any other file.
+  for (const auto& format : formats) {
+    if (format->TryLoadMarked(*this, input)) return loaded(*format);
   }
   return nullptr;
 }

@@ -11,12 +11,24 @@ bool SubtitleFormat::TryLoad(Subtitle& subtitle, const InputFile& input) {
   const bool detected = Detect(input);
   if (detected) {
     if (!trial_) TrialParse(input);
-    subtitle.HeaderText = std::move(trial_->Parsed.HeaderText);
-    subtitle.Paragraphs = std::move(trial_->Parsed.Paragraphs);
-    CurrentSettings() = std::move(trial_->Settings);
+    TakeTrial(subtitle);
   }
   trial_.reset();
   return detected;
+}
+
+bool SubtitleFormat::TryLoadMarked(Subtitle& subtitle, const InputFile& input) {
+  trial_.reset();
+  const bool read = HasOwnMark(input) && TrialParse(input) > 0;
+  if (read) TakeTrial(subtitle);
+  trial_.reset();
+  return read;
+}
+
+void SubtitleFormat::TakeTrial(Subtitle& subtitle) {
+  subtitle.HeaderText = std::move(trial_->Parsed.HeaderText);
+  subtitle.Paragraphs = std::move(trial_->Parsed.Paragraphs);
+  CurrentSettings() = std::move(trial_->Settings);
 }
 
 // What the file states goes into the settings only when the format claims the file, so that a

@@ -36,6 +36,10 @@ class SubtitleFormat {
   /// is, so a refusal must be cheap.
   virtual bool Detect(const InputFile& input) = 0;
 
+  /// Whether the file bears a mark that only this format's files bear, such as a header or the
+  /// shape of a time line, however many of its entries are broken. Formats without one say no.
+  virtual bool HasOwnMark(const InputFile& /*input*/) const { return false; }
+
   /// The whole output file; empty when the format cannot hold the subtitle. `title` is the name of
   /// the input file.
   virtual WideString Write(const Subtitle& subtitle, TextView title) = 0;
@@ -58,6 +62,11 @@ class SubtitleFormat {
   /// Detects, and when the file is this format's, fills the subtitle's cues and header.
   bool TryLoad(Subtitle& subtitle, const InputFile& input);
 
+  /// For a file that no format detects: when the file bears this format's mark and the format
+  /// reads a cue of it, fills the subtitle as TryLoad does. So a file of which many entries are
+  /// damaged keeps its good cues, while a file without such a mark is still refused.
+  bool TryLoadMarked(Subtitle& subtitle, const InputFile& input);
+
   /// The lines or records that the last Parse could not use.
   std::int64_t ParseErrorCount = 0;
 
@@ -75,6 +84,9 @@ class SubtitleFormat {
     Subtitle Parsed;
     MIVOSettings Settings;
   };
+
+  void TakeTrial(Subtitle& subtitle);
+
   std::optional<Trial> trial_;
 };
 

@@ -150,8 +150,11 @@ TEST_F(ConvertExport, ReplacingAFileKeepsItsLinkAndPermissions) {
 
 TEST_F(ConvertExport, OffsetsMoveTheTimes) {
   settings.FrameRate = 25;
+  settings.FrameOffset = -175;
+  EXPECT_EQ(ConvertedTimes(), "23:59:58,000 --> 23:59:59,000");
+  // The start wraps, but not the end, so that the cue would end before it starts.
   settings.FrameOffset = -130;
-  EXPECT_EQ(ConvertedTimes(), "23:59:59,800 --> 00:00:00,800");
+  EXPECT_EQ(Convert(u"SubRip"), kNoOutput);
   settings.StartAtZero = true;
   settings.FrameOffset = 25;
   EXPECT_EQ(ConvertedTimes(), "00:00:01,000 --> 00:00:02,000");

@@ -125,5 +125,19 @@ TEST_F(ConvertedTimes, CuesThatAllEndByZeroAreNoOutput) {
   EXPECT_EQ(mivoConvertCC(input, u"Sub Station Alpha", folder.Path("out"), &settings), kConverted);
 }
 
+// A cue that ends before it starts shows in no player; one without length marks a moment.
+TEST_F(ConvertedTimes, ACueThatEndsBeforeItStartsIsLeftOut) {
+  const std::string script = std::string(kEvents) +
+                             "Dialogue: 0,0:00:10.00,0:00:12.00,,,0,0,0,,A\n"
+                             "Dialogue: 0,0:00:15.90,0:00:14.90,,,0,0,0,,B\n"
+                             "Dialogue: 0,0:00:20.00,0:00:20.00,,,0,0,0,,C\n";
+  EXPECT_EQ(Convert(script, u"SubRip", "out.srt"),
+            "1\r\n00:00:10,000 --> 00:00:12,000\r\nA\r\n\r\n"
+            "2\r\n00:00:20,000 --> 00:00:20,000\r\nC\r\n\r\n");
+  EXPECT_THAT(Convert(script, u"Sub Station Alpha", "out.ssa"),
+              HasSubstr("0:00:12.00,Default,NTP,0000,0000,0000,!Effect,A\n"
+                        "Dialogue: Marked=0,0:00:20.00,0:00:20.00,"));
+}
+
 }  // namespace
 }  // namespace mivo

@@ -83,6 +83,57 @@ TEST_F(LoadingExport, OnlyTheFormatThatTakesAFileLeavesItsFindings) {
   }
 }
 
+// Blocks 2, 4 and 5 have no time line that can be read: three errors against two cues.
+constexpr std::string_view kDamagedSubRip =
+    "1\n02:00:00,000 --> 02:00:02,000\nThe first\n\n"
+    "2\n             --> 02:00:10,901\nLost\n\n"
+    "3\n02:00:20,000 --> 02:00:22,500\nThe third\n\n"
+    "4\n02:00:12,901 -->\nLost\n\n"
+    "5\n             --> 02:00:10,901\nLost\n";
+
+// Four of the eight events have a start or an end that is no time.
+constexpr std::string_view kDamagedScript =
+    "[Script Info]\nScriptType: v4.00+\n\n[Events]\n"
+    "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n"
+    "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,One\n"
+    "Dialogue: 0,Invalid,0:00:03.00,Default,,0,0,0,,Lost\n"
+    "Dialogue: 0,0:00:04.00,0:00:05.50,Default,,0,0,0,,Three\n"
+    "Dialogue: 0,,0:00:07.00,Default,,0,0,0,,Lost\n"
+    "Dialogue: 0,0:00:08.00,0:00:09.00,Default,,0,0,0,,Five\n"
+    "Dialogue: 0,0:00:10.00,Invalid,Default,,0,0,0,,Lost\n"
+    "Dialogue: 0,0:00:11.00,0:00:12.25,Default,,0,0,0,,Seven\n"
+    "Dialogue: 0,0:00:13.00,,Default,,0,0,0,,Lost\n";
+
+// No format detects these files, but each bears a mark of its own format, which reads its good
+// cues.
+TEST_F(LoadingExport, ADamagedFileKeepsItsGoodCues) {
+  EXPECT_EQ(ToSubRip(kDamagedSubRip),
+            "1\r\n02:00:00,000 --> 02:00:02,000\r\nThe first\r\n\r\n"
+            "3\r\n02:00:20,000 --> 02:00:22,500\r\nThe third\r\n\r\n");
+  EXPECT_EQ(ToSubRip(kDamagedScript),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n"
+            "2\r\n00:00:04,000 --> 00:00:05,500\r\nThree\r\n\r\n"
+            "3\r\n00:00:08,000 --> 00:00:09,000\r\nFive\r\n\r\n"
+            "4\r\n00:00:11,000 --> 00:00:12,250\r\nSeven\r\n\r\n");
+}
+
+TEST_F(LoadingExport, AFileWithoutTheMarkOrTheCuesOfAFormatIsRefused) {
+  using namespace std::literals;
+  const std::string_view files[] = {
+      "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x02\xD0\0\0\x01\xE0\x08\x06\0\0\0\xFF\xFE\x92"sv,
+      "Just some words,\nand more of them.\n",
+      // More stray lines than cues, and no time line of SubRip's usual shape.
+      "Notes\nand more notes\n1\n0:0:1,5 --> 0:0:2,5\nx\n",
+      // A script whose events have no Format line, or no time that can be read.
+      "[Events]\nDialogue: 0,0:00:01.00,0:00:02.00,,,0,0,0,,a\nDialogue: 0,,,,,0,0,0,,b\n",
+      "[Events]\nFormat: Layer, Start, End, Text\nDialogue: 0,Invalid,,a\n",
+      // SubRip's time lines in a WebVTT file, which WebVTT cannot read.
+      "WEBVTT\n\n1\n00:00:01,000 --> 00:00:02,000\nLost\n"};
+  for (const std::string_view file : files) {
+    EXPECT_EQ(ToSubRip(file), "") << file;
+  }
+}
+
 TEST_F(LoadingExport, Utf16KeepsTheBlankLinesThatEndCues) {
   const std::u16string_view webVtt =
       u"WEBVTT\r\n\r\n1\r\n00:00:01.000 --> 00:00:02.000\r\nHello\r\n\r\n"

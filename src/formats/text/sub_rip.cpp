@@ -1,5 +1,6 @@
 #include "formats/text/sub_rip.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "formats/text/sub_rip_time_line.h"
@@ -107,10 +108,18 @@ class SubRipReader {
   std::int64_t errors_ = 0;
 };
 
+// A WebVTT file may hold time lines that SubRip could read, but it is never SubRip's.
+bool BeginsAsWebVtt(const InputFile& input) { return input.StartsWith(u"WEBVTT", Case::Ignored); }
+
 }  // namespace
 
 bool SubRip::Detect(const InputFile& input) {
-  return !input.StartsWith(u"WEBVTT", Case::Ignored) && DetectByTrialParse(input);
+  return !BeginsAsWebVtt(input) && DetectByTrialParse(input);
+}
+
+bool SubRip::HasOwnMark(const InputFile& input) const {
+  return !BeginsAsWebVtt(input) && input.Contains(" --> ") &&
+         std::ranges::any_of(input.Lines(), SubRipTimeLine::HasUsualShape);
 }
 
 void SubRip::Parse(Subtitle& subtitle, const InputFile& input) {

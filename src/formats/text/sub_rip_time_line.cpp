@@ -81,6 +81,8 @@ TimeCode ReadTime(TextView text) {
 
 bool Matches(TextView line) { return IsUsual(line) || TimeLineRegex.Matches(line); }
 
+bool HasUsualShape(TextView line) { return IsUsual(TrimBothCopy(line)); }
+
 bool ParseTimeLine(TextView line, Paragraph& cue) {
   if (IsUsual(line)) {
     cue.StartTime = ClockTime::Read(line).ToTimeCode();

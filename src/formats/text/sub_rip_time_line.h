@@ -7,6 +7,10 @@ namespace mivo::SubRipTimeLine {
 /// Whether the line is a time line as it stands.
 bool Matches(TextView line);
 
+/// Whether the line, without blanks around it, is a time line of the shape that SubRip files
+/// have and no other format's do: "00:00:00,000 --> 00:00:00,000", each 0 a digit.
+bool HasUsualShape(TextView line);
+
 /// Sets the cue's times from a line that is a time line once its slips are mended.
 bool ParseTimeLine(TextView line, Paragraph& cue);
 

@@ -171,6 +171,20 @@ bool SubStationAlpha::Detect(const InputFile& input) {
   return input.ContainsNoCase("[events]") && DetectByTrialParse(input);
 }
 
+bool SubStationAlpha::HasOwnMark(const InputFile& input) const {
+  if (!input.ContainsNoCase("[events]")) return false;
+  bool inEvents = false;
+  for (const TextView line : input.Lines()) {
+    const TextView trimmed = TrimBothCopy(line);
+    if (IsSectionLine(trimmed)) {
+      inEvents = EqualsNoCase(trimmed, kEventsSection);
+    } else if (inEvents && StartsWithText(trimmed, u"format:", Case::Ignored)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void SubStationAlpha::Parse(Subtitle& subtitle, const InputFile& input) {
   ParseErrorCount = 0;
   EventReader events(subtitle.Paragraphs);

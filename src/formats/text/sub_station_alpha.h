@@ -14,6 +14,8 @@ class SubStationAlpha : public SubtitleFormat {
   TextView Extension() const override { return u".ssa"; }
   TextView Name() const override { return u"Sub Station Alpha"; }
   bool Detect(const InputFile& input) override;
+  /// An events section with its "Format:" line.
+  bool HasOwnMark(const InputFile& input) const override;
   WideString Write(const Subtitle& subtitle, TextView title) override;
   void Parse(Subtitle& subtitle, const InputFile& input) override;
   bool SupportsStyles() const override { return true; }

@@ -1,5 +1,6 @@
 #include "formats/text/web_vtt.h"
 
+#include <array>
 #include <optional>
 
 #include "core/clock_time.h"
@@ -18,39 +19,43 @@ using namespace Utility;
 constexpr TextView kSignature = u"WEBVTT";
 constexpr TextView kArrow = u"-->";
 
-struct TimeScan {
-  std::size_t Length = 0;
-  bool HasHours = false;
-};
-
-// Digits, perhaps after a minus sign; 0 when there are none.
-std::size_t SignedNumberLength(TextView text) {
-  const std::size_t sign = text.starts_with(u'-') ? 1 : 0;
-  const TextView digits = text.substr(sign);
-  const std::size_t count = std::ranges::find_if_not(digits, IsDigit) - digits.begin();
-  return count == 0 ? 0 : sign + count;
+// The digits that the text begins with, which it then goes without.
+TextView TakeDigits(TextView& text) {
+  const TextView digits = text.substr(0, std::ranges::find_if_not(text, IsDigit) - text.begin());
+  text.remove_prefix(digits.size());
+  return digits;
 }
 
-// The time that the text begins with, written with or without hours; a length of 0 when it begins
-// with none. Each field may carry a minus sign.
-TimeScan ScanTime(TextView text) {
-  std::size_t at = 0;
-  int colons = 0;
-  for (;; ++colons) {
-    const std::size_t number = SignedNumberLength(text.substr(at));
-    if (number == 0) return {};
-    at += number;
-    if (!HasAt(text, at, u':') || colons == 2) break;
-    ++at;
+// Minutes and seconds are two digits each, and below 60.
+bool IsMinutesOrSeconds(TextView field) {
+  constexpr std::size_t kDigits = 2;
+  constexpr std::int32_t kSixty = 60;
+  return field.size() == kDigits && wideToInt(field) < kSixty;
+}
+
+// A timestamp as the W3C WebVTT parser collects it from the start of the text, which then goes
+// without it: "MM:SS.mmm", or "H:MM:SS.mmm" with as many digits of hours as are given, and exactly
+// three digits after the point. Nothing when the text does not begin with one.
+std::optional<TimeCode> TakeTimestamp(TextView& text) {
+  constexpr std::size_t kFractionDigits = 3;
+  std::array<TextView, 3> fields;  // hours, minutes and seconds
+  fields[0] = TakeDigits(text);
+  if (fields[0].empty() || !RemovePrefix(text, u":")) return std::nullopt;
+  fields[1] = TakeDigits(text);
+  if (RemovePrefix(text, u":")) {
+    fields[2] = TakeDigits(text);
+  } else {
+    fields = {TextView(), fields[0], fields[1]};
   }
-  const std::size_t fraction = HasAt(text, at, u'.') ? SignedNumberLength(text.substr(at + 1)) : 0;
-  if (colons == 0 || fraction == 0) return {};
-  return {at + 1 + fraction, colons == 2};
-}
-
-TimeCode ReadTime(TextView text, bool hasHours) {
-  const ClockTime clock = ClockTime::Read(text);
-  return (hasHours ? clock : ClockTime{0, clock.Hours, clock.Minutes, clock.Seconds}).ToTimeCode();
+  if (!IsMinutesOrSeconds(fields[1]) || !IsMinutesOrSeconds(fields[2]) ||
+      !RemovePrefix(text, u".")) {
+    return std::nullopt;
+  }
+  const TextView fraction = TakeDigits(text);
+  if (fraction.size() != kFractionDigits) return std::nullopt;
+  return ClockTime{wideToLongLong(fields[0]), wideToLongLong(fields[1]), wideToLongLong(fields[2]),
+                   wideToLongLong(fraction)}
+      .ToTimeCode();
 }
 
 struct Timing {
@@ -59,18 +64,16 @@ struct Timing {
   TextView Settings;
 };
 
-// A start, "-->" and an end, each time with or without hours, blanks or none around the arrow,
-// and the cue settings.
+// A start, "-->" and an end, blanks or none around the arrow, and the cue settings.
 std::optional<Timing> ReadTimingLine(TextView line) {
-  const TimeScan start = ScanTime(line);
-  if (start.Length == 0) return std::nullopt;
-  TextView rest = TrimLeftCopy(line.substr(start.Length));
-  if (!RemovePrefix(rest, kArrow)) return std::nullopt;
-  rest = TrimLeftCopy(rest);
-  const TimeScan end = ScanTime(rest);
-  if (end.Length == 0) return std::nullopt;
-  return Timing{ReadTime(line.substr(0, start.Length), start.HasHours),
-                ReadTime(rest.substr(0, end.Length), end.HasHours), rest.substr(end.Length)};
+  const std::optional<TimeCode> start = TakeTimestamp(line);
+  if (!start) return std::nullopt;
+  line = TrimLeftCopy(line);
+  if (!RemovePrefix(line, kArrow)) return std::nullopt;
+  line = TrimLeftCopy(line);
+  const std::optional<TimeCode> end = TakeTimestamp(line);
+  if (!end) return std::nullopt;
+  return Timing{*start, *end, line};
 }
 
 class WebVttReader {
@@ -130,6 +133,8 @@ void AppendTime(WideString& file, TimeCode time) { ClockTime::Of(time).AppendTo(
 bool WebVTT::Detect(const InputFile& input) {
   return input.Contains("-->") && DetectByTrialParse(input);
 }
+
+bool WebVTT::HasOwnMark(const InputFile& input) const { return input.StartsWith(kSignature); }
 
 void WebVTT::Parse(Subtitle& subtitle, const InputFile& input) {
   WebVttReader(subtitle).Read(input.Lines());

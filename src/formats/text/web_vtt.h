@@ -7,12 +7,15 @@ namespace mivo {
 /// WebVTT. The reader keeps times, the place that the cue settings give and the text in the
 /// common markup; it drops identifiers, other cue settings, comments, styles and the cue text
 /// elements that the common markup lacks, whose words stay. A ruby annotation follows its base
-/// in parentheses. A line with "-->" ends a cue's text, as the W3C parsing rules have it.
+/// in parentheses. A line with "-->" ends a cue's text, as the W3C parsing rules have it, and a
+/// cue whose timing line has a time that those rules do not read is dropped.
 class WebVTT : public SubtitleFormat {
  public:
   TextView Extension() const override { return u".vtt"; }
   TextView Name() const override { return u"WebVTT"; }
   bool Detect(const InputFile& input) override;
+  /// The signature at the start of the first line, whatever follows it there.
+  bool HasOwnMark(const InputFile& input) const override;
   WideString Write(const Subtitle& subtitle, TextView title) override;
   void Parse(Subtitle& subtitle, const InputFile& input) override;
 };

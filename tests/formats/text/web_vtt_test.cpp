@@ -7,21 +7,38 @@
 namespace mivo::test {
 namespace {
 
-TEST(WebVTT, ReadsTimesWithAndWithoutHours) {
-  const std::pair<std::string, Cue> cases[] = {
-      {"00:00:01.000 --> 00:00:02.000 size:50%", {1000, 2000}},
-      {"00:01.500 --> 00:04.000 1", {1500, 4000}},
-      {"00:01.500\t-->\t00:04.000", {1500, 4000}},
-      {"01:02.500-->01:01:04.000", {62500, 3664000}},
-      {"00:00:01.000 --> 00:02.000", {1000, 2000}},
-      {"01:02.500 -->01:04.000", {62500, 64000}},
-      {"00:00:-1.-500 --> 600:00:00.000", {-1500, 2160000000}}};
+// The W3C WebVTT parser's timestamps: minutes and seconds of two digits below 60, the hours of a
+// first field that is no minute, and three digits after the point. A timing line with any other
+// time drops its cue.
+TEST(WebVTT, ReadsTimesAsTheW3cParserDoes) {
+  const std::pair<std::string, std::optional<Cue>> cases[] = {
+      {"00:00:03.000 --> 00:00:04.000 size:50%", Cue{3000, 4000}},
+      {"00:03.500 --> 00:04.000 1", Cue{3500, 4000}},
+      {"00:03.500\t-->\t00:04.000", Cue{3500, 4000}},
+      {"01:02.500-->01:01:04.000", Cue{62500, 3664000}},
+      {"00:00:03.000 --> 00:04.000", Cue{3000, 4000}},
+      {"01:02.500 -->01:04.000", Cue{62500, 64000}},
+      {"1:00:00.000 --> 600:00:00.000", Cue{3600000, 2160000000}},
+      {"60:00:00.000 --> 99:59:59.999", Cue{216000000, 359999999}},
+      {"00:07.789 --> 00:08.7890", std::nullopt},
+      {"00:09.789 --> 00:10.78", std::nullopt},
+      {"00:00:03.00 --> 00:00:04.000", std::nullopt},
+      {"00:00:03 --> 00:00:04.000", std::nullopt},
+      {"00:00:03,000 --> 00:00:04,000", std::nullopt},
+      {"00:60.000 --> 01:01.000", std::nullopt},
+      {"00:00:03.000 --> 00:60:00.000", std::nullopt},
+      {"60:00.000 --> 61:00.000", std::nullopt},
+      {"100:00.000 --> 100:01.000", std::nullopt},
+      {"3:04.000 --> 3:05.000", std::nullopt},
+      {"00:3:04.000 --> 00:03:05.000", std::nullopt},
+      {"00:00:-1.-500 --> 00:00:04.000", std::nullopt},
+      {"-00:00:03.000 --> 00:00:04.000", std::nullopt},
+      {"1:2:3:4.5 --> 00:04.000", std::nullopt}};
   for (const auto& [line, cue] : cases) {
-    EXPECT_EQ(Read<WebVTT>(line + "\nx"), (Cues{{cue.StartMs, cue.EndMs, u"x"}})) << line;
-  }
-  for (const std::string line :
-       {"00:00:01,000 --> 00:00:02,000", "00:01 --> 00:02.000", "1:2:3:4.5 --> 00:02.000"}) {
-    EXPECT_FALSE(Load<WebVTT>(line + "\nx")) << line;
+    Cues expected = {{1000, 2000, u"a"}};
+    if (cue) expected.push_back({cue->StartMs, cue->EndMs, u"b"});
+    EXPECT_EQ(Read<WebVTT>("WEBVTT\n\n00:01.000 --> 00:02.000\na\n\n" + line + "\nb"), expected)
+        << line;
   }
 }
 
