@@ -4,8 +4,9 @@
 
 namespace mivo::SubRipTimeLine {
 
-/// Whether the line is a time line as it stands.
-bool Matches(TextView line);
+/// Whether the line is a time line once its slips are mended, so that a cue without its number is
+/// found by any time line that would be read after one.
+bool IsTimeLine(TextView line);
 
 /// Sets the cue's times from a line that is a time line once its slips are mended.
 bool ParseTimeLine(TextView line, Paragraph& cue);
