@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/current_settings.h"
 #include "platform/unicode.h"
 
 namespace mivo {
@@ -10,7 +11,24 @@ InputFile::InputFile(TextView fileName, std::string bytes, WideString text)
     : fileName_(fileName),
       bytes_(std::move(bytes)),
       text_(std::move(text)),
-      lines_(Utility::SplitAt(text_, u'\n')) {}
+      lines_(Utility::SplitAt(text_, u'\n')),
+      // Detection may replace the settings before a format asks for other line ends.
+      codePage_(CurrentSettings().InputCodePage) {}
+
+// The two ways of ending lines differ only where an LF comes before a CR: unless a code page is
+// named, the byte 10, or in UTF-16 that byte and a zero, before the byte 13.
+const LineList& InputFile::Lines(LineEnds ends) const {
+  using namespace std::literals;
+  if (ends == LineEnds::EitherPair) return lines_;
+  if (!crLfPairLines_) {
+    const bool mayDiffer = codePage_ != 0 || bytes_.find("\n\r") != std::string::npos ||
+                           bytes_.find("\n\0\r"sv) != std::string::npos;
+    std::optional<WideString> text = mayDiffer ? DecodeLines(bytes_, codePage_, ends) : std::nullopt;
+    crLfPairLines_.emplace(text ? std::move(*text) : WideString(), LineList());
+    if (text) crLfPairLines_->second = Utility::SplitAt(crLfPairLines_->first, u'\n');
+  }
+  return crLfPairLines_->first.empty() ? lines_ : crLfPairLines_->second;
+}
 
 const std::string& InputFile::Utf8() const {
   return utf8_ ? *utf8_ : utf8_.emplace(krStr_wchar_to_UTF8(text_));

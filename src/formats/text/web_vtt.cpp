@@ -131,8 +131,9 @@ bool WebVTT::Detect(const InputFile& input) {
   return input.Contains("-->") && DetectByTrialParse(input);
 }
 
+// The W3C WebVTT rules end a line at CR LF, CR or LF.
 void WebVTT::Parse(Subtitle& subtitle, const InputFile& input) {
-  WebVttReader(subtitle).Read(input.Lines());
+  WebVttReader(subtitle).Read(input.Lines(LineEnds::CrLfPair));
 }
 
 WideString WebVTT::Write(const Subtitle& subtitle, TextView /*title*/) {
