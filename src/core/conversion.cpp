@@ -8,6 +8,7 @@
 #include "platform/unicode.h"
 #include "util/file_names.h"
 #include "util/line_breaks.h"
+#include "util/markup.h"
 #include "util/text.h"
 
 namespace mivo {
@@ -33,6 +34,17 @@ bool LeaveNoTimeBeforeZero(Subtitle& subtitle) {
   const auto endsByZero = [](const Paragraph& cue) { return cue.EndTime.Milliseconds <= 0; };
   if (std::erase_if(cues, endsByZero) > 0) subtitle.NumberFrom(firstNumber);
   for (Paragraph& cue : cues) cue.StartTime = {std::max(cue.StartTime.Milliseconds, 0.0)};
+  return !cues.empty();
+}
+
+// A cue that shows no text would be written as an empty one, which many readers of SubRip take for
+// the end of the file. It is left out, and the rest are numbered on. False when no cue is left.
+bool LeaveOutCuesWithoutText(Subtitle& subtitle) {
+  std::vector<Paragraph>& cues = subtitle.Paragraphs;
+  if (cues.empty()) return true;
+  const std::int32_t firstNumber = cues.front().Number;
+  const auto showsNoText = [](const Paragraph& cue) { return Utility::ShowsNoText(cue.Text); };
+  if (std::erase_if(cues, showsNoText) > 0) subtitle.NumberFrom(firstNumber);
   return !cues.empty();
 }
 
@@ -77,6 +89,7 @@ WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, dou
   if (subtitle.LoadedFormat != nullptr && subtitle.LoadedFormat->Name() != format.Name()) {
     subtitle.LoadedFormat->StripNativeMarkup(subtitle);
   }
+  if (!LeaveOutCuesWithoutText(subtitle)) return {};
   for (Paragraph& cue : subtitle.Paragraphs) {
     Utility::NormalizeLineBreaks(cue.Text);
     Utility::HalveBlankLines(cue.Text);
