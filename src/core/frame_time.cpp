@@ -119,8 +119,10 @@ ClockTime CarryFrames(ClockTime label, double rate) {
   const double nominal = NtscNominalRate(rate);
   const auto perSecond = SaturatingCast<std::int64_t>(nominal > 0 ? nominal : std::ceil(rate));
   if (perSecond <= 0 || label.Fraction < perSecond) return label;
-  const auto carried = static_cast<double>(label.Seconds) + static_cast<double>(label.Fraction / perSecond);
-  label.Seconds = SaturatingCast<std::int64_t>(carried);
+  const std::int64_t seconds = label.Fraction / perSecond;
+  // In doubles, so that no field can overflow.
+  label.Seconds = SaturatingCast<std::int64_t>(static_cast<double>(label.Seconds) +
+                                               static_cast<double>(seconds));
   label.Fraction %= perSecond;
   return label;
 }

@@ -23,7 +23,8 @@ const LineList& InputFile::Lines(LineEnds ends) const {
   if (!crLfPairLines_) {
     const bool mayDiffer = codePage_ != 0 || bytes_.find("\n\r") != std::string::npos ||
                            bytes_.find("\n\0\r"sv) != std::string::npos;
-    std::optional<WideString> text = mayDiffer ? DecodeLines(bytes_, codePage_, ends) : std::nullopt;
+    std::optional<WideString> text =
+        mayDiffer ? DecodeLines(bytes_, codePage_, ends) : std::nullopt;
     crLfPairLines_.emplace(text ? std::move(*text) : WideString(), LineList());
     if (text) crLfPairLines_->second = Utility::SplitAt(crLfPairLines_->first, u'\n');
   }

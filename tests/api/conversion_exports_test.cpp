@@ -75,9 +75,9 @@ TEST_F(ConvertExport, LeavesOutCuesThatShowNoText) {
     SCOPED_TRACE(name);
     input = folder.Write(name, bytes);
     ASSERT_EQ(Convert(u"SubRip"), kConverted);
-    EXPECT_EQ(folder.Read("out.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\n" +
-                                          std::string(std::string_view(name) == "ttml.xml" ? "{\\an8}" : "") +
-                                          "A\r\n\r\n");
+    EXPECT_EQ(folder.Read("out.srt"),
+              "1\r\n00:00:01,000 --> 00:00:02,000\r\n" +
+                  std::string(std::string_view(name) == "ttml.xml" ? "{\\an8}" : "") + "A\r\n\r\n");
   }
   // Words in braces are words.
   input = folder.Write("braces.srt", "1\n00:00:01,000 --> 00:00:02,000\n{sighs}\n");

@@ -140,8 +140,8 @@ TEST(SccReader, ShowsWhatADecoderShows) {
 // frame 120, 4,004 ms. A decoder that has had no mode code loads the memory off display, which
 // the end of caption code in frame 62 (2,068.7 ms) shows until it is erased.
 TEST(SccReader, LoadsPopOnUntilACodeChoosesAMode) {
-  const std::string file = SccFile(
-      {"00:00:01;00 942f 942f", "00:00:02;00 73e9 e329 942f", "00:00:04;00 942c 942c"});
+  const std::string file =
+      SccFile({"00:00:01;00 942f 942f", "00:00:02;00 73e9 e329 942f", "00:00:04;00 942c 942c"});
   EXPECT_EQ(ConvertedFile(file, u"SubRip"), "1\r\n00:00:02,069 --> 00:00:04,004\r\nsic)\r\n\r\n");
   // Frames past the rate count on into the seconds: 00:00:01;45 is frame 75, and its end of caption
   // code is sent in frame 78, at 2,602.6 ms.

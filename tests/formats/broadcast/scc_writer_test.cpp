@@ -225,9 +225,9 @@ TEST(SccWriter, SendsEveryLetterOfACueThatFitsInFourRows) {
       {"Oh <i>abcdefghijklmnopqrstuvwxyzabcdef</i>",
        "Oh\r\n<i>abcdefghijklmnopqrstuvwxyzabc-\r\ndef</i>"},
       {"Oh abcdefghijklmnopqrstuvwxyzabcdef", "Oh\r\nabcdefghijklmnopqrstuvwxyzabcd-\r\nef"},
-      {"<i>Once</i> upon a time, " + word,
-       "<i>Once</i> upon a time,\r\n" + word.substr(0, 30) + "-\r\n" + word.substr(30, 30) +
-           "-\r\n" + word.substr(60)}};
+      {"<i>Once</i> upon a time, " + word, "<i>Once</i> upon a time,\r\n" + word.substr(0, 30) +
+                                               "-\r\n" + word.substr(30, 30) + "-\r\n" +
+                                               word.substr(60)}};
   for (const auto& [text, shown] : cases) {
     const std::optional<std::string> scc =
         ConvertedFile("1\n00:00:01,000 --> 00:00:03,000\n" + text + "\n", u"DVD_SCC");

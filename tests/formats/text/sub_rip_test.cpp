@@ -78,9 +78,10 @@ TEST(SubRip, FindsTheCuesWhateverLiesBetweenThem) {
 TEST(SubRip, FindsACueWithoutItsNumberByItsTimeLine) {
   for (const std::string line :
        {"00:00:04,080 --> 00:00:07,120", "00:00:04,080 --> 00:00:07,120 X1:40 X2:600 Y1:20 Y2:50",
-        "00:00:04.080 --> 00:00:07.120", "00:00:04,080 -> 00:00:07,120", "0:0:4,80 --> 0:0:7,120"}) {
-    const std::string file = "1\n00:00:01,000 --> 00:00:02,000\nX\n\n" + line + "\nY\n\n" + line +
-                             "\nZ\n";
+        "00:00:04.080 --> 00:00:07.120", "00:00:04,080 -> 00:00:07,120",
+        "0:0:4,80 --> 0:0:7,120"}) {
+    const std::string file =
+        "1\n00:00:01,000 --> 00:00:02,000\nX\n\n" + line + "\nY\n\n" + line + "\nZ\n";
     EXPECT_EQ(ConvertedFile(file, u"SubRip"),
               "1\r\n00:00:01,000 --> 00:00:02,000\r\nX\r\n\r\n"
               "2\r\n00:00:04,080 --> 00:00:07,120\r\nY\r\n\r\n"
