@@ -7,7 +7,8 @@ namespace mivo {
 /// WebVTT. The reader keeps times, the place that the cue settings give and the text in the
 /// common markup; it drops identifiers, other cue settings, comments, styles and the cue text
 /// elements that the common markup lacks, whose words stay. A ruby annotation follows its base
-/// in parentheses. A line with "-->" ends a cue's text, as the W3C parsing rules have it.
+/// in parentheses. As the W3C parsing rules have it, a line ends at CR LF, CR or LF, and a line
+/// with "-->" ends a cue's text.
 class WebVTT : public SubtitleFormat {
  public:
   TextView Extension() const override { return u".vtt"; }
