@@ -63,10 +63,10 @@ WideString WrapText(WideString text) {
       break;
     }
     const std::size_t blank = rest.rfind(u' ', fitting);
-    const bool wordFits = blank != kNotFound && blank != 0;
-    const std::size_t end = wordFits ? blank : HyphenationPoint(rest, openItalics);
+    const bool atBlank = blank != kNotFound && blank != 0;
+    const std::size_t end = atBlank ? blank : HyphenationPoint(rest, openItalics);
     MeasureRow(rest.substr(0, end), openItalics);
-    Append(wrapped, rest.substr(0, end), wordFits ? CrLf : TextView(u"-\r\n"));
+    Append(wrapped, rest.substr(0, end), atBlank ? CrLf : TextView(u"-\r\n"));
     rest = TrimBothCopy(rest.substr(end));
   }
   TrimBoth(wrapped);

@@ -72,6 +72,13 @@ WideString Mended(TextView text) {
   return line;
 }
 
+// A mended time line begins with a digit, perhaps after a minus sign and blanks, and has an arrow.
+bool MayBeMended(TextView line) {
+  const auto first =
+      std::ranges::find_if(line, [](char16_t unit) { return !IsBlank(unit) && unit != u'-'; });
+  return first != line.end() && IsDigit(*first) && ContainsChar(line, u'>');
+}
+
 // A minus before the hours belongs to the whole time, unless other fields carry their own.
 TimeCode ReadTime(TextView text) {
   text.remove_prefix(text.find_first_of(u"-0123456789"));
@@ -89,7 +96,7 @@ std::optional<Times> ReadTimes(TextView line) {
     return Times{ClockTime::Read(line).ToTimeCode(),
                  ClockTime::Read(line.substr(kUsualEnd)).ToTimeCode()};
   }
-  if (!ContainsChar(line, u'>')) return std::nullopt;
+  if (!MayBeMended(line)) return std::nullopt;
   const WideString mended = Mended(line);
   if (!TimeLineRegex.Matches(mended) && !StrictTimeLineRegex.Matches(mended)) return std::nullopt;
   const std::size_t arrow = Find(mended, kArrow);
