@@ -42,7 +42,9 @@ bool HasVisibleText(TextView line) {
 // earlier.
 std::size_t HyphenationPoint(TextView rest, int openItalics) {
   std::size_t point = MeasureRow(rest, openItalics, kColumns - 1).FittingUnits;
-  if (rest.substr(point).starts_with(kItalicOff)) --point;
+  if (rest.substr(point).starts_with(kItalicOff)) {
+    point -= rest.substr(0, point).ends_with(kItalicOn) ? kItalicOn.size() : 1;
+  }
   if (point > 1 && IsLowSurrogate(rest[point]) && IsHighSurrogate(rest[point - 1])) --point;
   return point;
 }

@@ -201,7 +201,9 @@ TEST(SccWriter, BreaksRowsByTheCharactersTheyShow) {
        u"<i>" + WideString(19, u'y') + u"-\r\n" + WideString(21, u'y') + u"</i>"},
       // The end of italics would take the cell after the hyphen.
       {u"a b <i>" + WideString(29, u'y') + u"</i>zzz",
-       u"a b\r\n<i>" + WideString(28, u'y') + u"-\r\ny</i>zzz"}};
+       u"a b\r\n<i>" + WideString(28, u'y') + u"-\r\ny</i>zzz"},
+      {u"a b " + WideString(29, u'y') + u"<i></i>zzz",
+       u"a b\r\n" + WideString(29, u'y') + u"-\r\n<i></i>zzz"}};
   for (const auto& [given, fitted] : cases) {
     EXPECT_EQ(wideToString(Scc::FitText(given)), wideToString(fitted));
   }
