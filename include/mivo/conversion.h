@@ -45,6 +45,10 @@ enum ConversionResult : std::uint32_t {
 /// Only Sub Station Alpha states times before zero. Every other format starts such a cue at zero,
 /// and leaves out a cue that ends at zero or before, as it does a cue that it cannot hold.
 ///
+/// A cue that shows no text, only blanks, line breaks, empty tags or a position tag such as
+/// "{\an8}", is left out in every format, and the cues after it are numbered on. Braces without a
+/// backslash, as in "{sighs}", are text. Where no cue is left, the result is kNoOutput.
+///
 /// One thing outlasts a call: "Timed Text 1.0", iTunes, SMPTE-TT and Netflix output states its
 /// times in the form (frames, seconds, ticks) of the last TTML file that the process read, offsets
 /// to the millisecond; at first, in frames.

@@ -8,6 +8,7 @@
 #include "platform/unicode.h"
 #include "util/file_names.h"
 #include "util/line_breaks.h"
+#include "util/markup.h"
 #include "util/text.h"
 
 namespace mivo {
@@ -24,29 +25,40 @@ void SetFrameNumbers(std::vector<Paragraph>& cues, double frameRate) {
   }
 }
 
-// A start before zero becomes zero, and a cue that ends at zero or before is left out, as any cue
-// is that the format cannot hold. False when no cue is left.
-bool LeaveNoTimeBeforeZero(Subtitle& subtitle) {
+// Leaves out the cues for which `drop` holds, and numbers the rest on from the first one's number.
+// False when cues were there and none is left.
+template <typename Predicate>
+bool LeaveOut(Subtitle& subtitle, Predicate drop) {
   std::vector<Paragraph>& cues = subtitle.Paragraphs;
   if (cues.empty()) return true;
   const std::int32_t firstNumber = cues.front().Number;
-  const auto endsByZero = [](const Paragraph& cue) { return cue.EndTime.Milliseconds <= 0; };
-  if (std::erase_if(cues, endsByZero) > 0) subtitle.NumberFrom(firstNumber);
-  for (Paragraph& cue : cues) cue.StartTime = {std::max(cue.StartTime.Milliseconds, 0.0)};
+  if (std::erase_if(cues, drop) > 0) subtitle.NumberFrom(firstNumber);
   return !cues.empty();
 }
 
+// A start before zero becomes zero, and a cue that ends at zero or before is left out, as any cue
+// is that the format cannot hold. False when no cue is left.
+bool LeaveNoTimeBeforeZero(Subtitle& subtitle) {
+  const auto endsByZero = [](const Paragraph& cue) { return cue.EndTime.Milliseconds <= 0; };
+  if (!LeaveOut(subtitle, endsByZero)) return false;
+  for (Paragraph& cue : subtitle.Paragraphs) {
+    cue.StartTime = {std::max(cue.StartTime.Milliseconds, 0.0)};
+  }
+  return true;
+}
+
 // A cue that ends before it starts shows nothing in any player, and no format can state it. One
-// that ends as it starts stays: it marks a moment. False when no cue is left.
+// that ends as it starts stays: it marks a moment.
 bool LeaveOutCuesThatEndBeforeTheyStart(Subtitle& subtitle) {
-  std::vector<Paragraph>& cues = subtitle.Paragraphs;
-  if (cues.empty()) return true;
-  const std::int32_t firstNumber = cues.front().Number;
-  const auto backwards = [](const Paragraph& cue) {
+  return LeaveOut(subtitle, [](const Paragraph& cue) {
     return cue.EndTime.Milliseconds < cue.StartTime.Milliseconds;
-  };
-  if (std::erase_if(cues, backwards) > 0) subtitle.NumberFrom(firstNumber);
-  return !cues.empty();
+  });
+}
+
+// A cue that shows no text would be written as an empty one, which many readers of SubRip take for
+// the end of the file.
+bool LeaveOutCuesWithoutText(Subtitle& subtitle) {
+  return LeaveOut(subtitle, [](const Paragraph& cue) { return Utility::ShowsNoText(cue.Text); });
 }
 
 // An earlier file, the input among them, is never emptied for want of output.
@@ -91,6 +103,7 @@ WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, dou
   if (subtitle.LoadedFormat != nullptr && subtitle.LoadedFormat->Name() != format.Name()) {
     subtitle.LoadedFormat->StripNativeMarkup(subtitle);
   }
+  if (!LeaveOutCuesWithoutText(subtitle)) return {};
   for (Paragraph& cue : subtitle.Paragraphs) {
     Utility::NormalizeLineBreaks(cue.Text);
     Utility::HalveBlankLines(cue.Text);

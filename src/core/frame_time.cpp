@@ -115,6 +115,18 @@ TimeCode FromFrameLabel(ClockTime label, double rate, FrameLabels labels) {
   return {std::round(FrameOf(label, CountingAt(nominal, labels)) * 1001 / nominal)};
 }
 
+ClockTime CarryFrames(ClockTime label, double rate) {
+  const double nominal = NtscNominalRate(rate);
+  const auto perSecond = SaturatingCast<std::int64_t>(nominal > 0 ? nominal : std::ceil(rate));
+  if (perSecond <= 0 || label.Fraction < perSecond) return label;
+  const std::int64_t seconds = label.Fraction / perSecond;
+  // In doubles, so that no field can overflow.
+  label.Seconds = SaturatingCast<std::int64_t>(static_cast<double>(label.Seconds) +
+                                               static_cast<double>(seconds));
+  label.Fraction %= perSecond;
+  return label;
+}
+
 WideString FormatFrameTimeCode(TimeCode time, double rate, FrameLabels labels) {
   return ToFrameLabel(time, rate, labels).Format(u':', 2);
 }

@@ -45,6 +45,10 @@ ClockTime ToFrameLabel(TimeCode time, double rate, FrameLabels labels = FrameLab
 /// exists. At a rate whose labels are clock time, the frames never add more than 999 ms.
 TimeCode FromFrameLabel(ClockTime label, double rate, FrameLabels labels = FrameLabels::NonDrop);
 
+/// The label with a frame field past the last frame of a second carried into its seconds, as the
+/// common readers of caption files take it: "00:00:01;45" at 29.97 becomes "00:00:02;15", frame 75.
+ClockTime CarryFrames(ClockTime label, double rate);
+
 /// "HH:MM:SS:FF". The hours do not wrap.
 WideString FormatFrameTimeCode(TimeCode time, double rate,
                                FrameLabels labels = FrameLabels::NonDrop);

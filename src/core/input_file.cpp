@@ -2,15 +2,48 @@
 
 #include <cstring>
 
+#include "core/current_settings.h"
 #include "platform/unicode.h"
 
 namespace mivo {
+namespace {
+
+// Whether LF CR may end a line in the bytes, where the two ways of ending lines differ. The first
+// LF of such a pair follows no CR, which would have paired with it. Unless a code page is named,
+// an LF is the byte 10, or in UTF-16 that byte and a zero, and a CR the byte 13.
+bool MayHoldLfCrPair(std::string_view bytes) {
+  using namespace std::literals;
+  for (std::size_t lf = bytes.find('\n'); lf != std::string_view::npos;
+       lf = bytes.find('\n', lf + 1)) {
+    const std::string_view before = bytes.substr(0, lf);
+    const std::string_view after = bytes.substr(lf + 1);
+    if (after.starts_with('\r') && !before.ends_with('\r')) return true;
+    if (after.starts_with("\0\r"sv) && !before.ends_with("\r\0"sv)) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 InputFile::InputFile(TextView fileName, std::string bytes, WideString text)
     : fileName_(fileName),
       bytes_(std::move(bytes)),
       text_(std::move(text)),
-      lines_(Utility::SplitAt(text_, u'\n')) {}
+      lines_(Utility::SplitAt(text_, u'\n')),
+      // Detection may replace the settings before a format asks for other line ends.
+      codePage_(CurrentSettings().InputCodePage) {}
+
+const LineList& InputFile::Lines(LineEnds ends) const {
+  if (ends == LineEnds::EitherPair) return lines_;
+  if (!crLfPairLines_) {
+    const bool mayDiffer = codePage_ != 0 || MayHoldLfCrPair(bytes_);
+    std::optional<WideString> text =
+        mayDiffer ? DecodeLines(bytes_, codePage_, ends) : std::nullopt;
+    crLfPairLines_.emplace(text ? std::move(*text) : WideString(), LineList());
+    if (text) crLfPairLines_->second = Utility::SplitAt(crLfPairLines_->first, u'\n');
+  }
+  return crLfPairLines_->first.empty() ? lines_ : crLfPairLines_->second;
+}
 
 const std::string& InputFile::Utf8() const {
   return utf8_ ? *utf8_ : utf8_.emplace(krStr_wchar_to_UTF8(text_));

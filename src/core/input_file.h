@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/line_decoding.h"
 #include "platform/byte_view.h"
 #include "platform/wide_text.h"
 #include "util/text.h"
@@ -22,7 +23,8 @@ using LineList = std::vector<TextView>;
 /// about the same object, so no form is made twice.
 class InputFile {
  public:
-  /// `text` is the decoded `bytes`, with one LF after each line.
+  /// `text` is the decoded `bytes`, with one LF after each line, as DecodeLines gives them with the
+  /// code page of the current settings.
   InputFile(TextView fileName, std::string bytes, WideString text);
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
@@ -31,6 +33,9 @@ class InputFile {
   TextView FileName() const { return fileName_; }
   ByteView Bytes() const { return ByteView(bytes_); }
   const LineList& Lines() const { return lines_; }
+
+  /// The lines as they are when only these pairs of CR and LF end a line together.
+  const LineList& Lines(LineEnds ends) const;
 
   /// The lines, each followed by one LF.
   TextView Text() const { return text_; }
@@ -72,6 +77,10 @@ class InputFile {
   std::string bytes_;
   WideString text_;
   LineList lines_;
+  std::uint32_t codePage_;
+  // The text and lines with CR LF as the only pair, once asked for; no text where they are those
+  // above.
+  mutable std::optional<std::pair<WideString, LineList>> crLfPairLines_;
   mutable std::optional<std::string> utf8_;
   // By the repaired text, or "", and the gaps.
   mutable std::map<std::pair<WideString, XmlUtil::LineBreakGaps>, std::unique_ptr<XmlDocument>>

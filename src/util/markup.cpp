@@ -131,4 +131,12 @@ WideString StripFormattingAndBraces(TextView text) {
   return EraseRunsToNextBrace(StripFormattingTags(text));
 }
 
+// Most texts begin with a character that shows.
+bool ShowsNoText(TextView text) {
+  const auto first = std::ranges::find_if_not(text, IsBlank);
+  if (first == text.end()) return true;
+  if (*first != u'<' && *first != u'{') return false;
+  return IsAllBlank(StripFormattingTags(EraseRunsToNextBrace(WideString(text), u"{\\")));
+}
+
 }  // namespace mivo::Utility

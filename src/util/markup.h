@@ -55,4 +55,9 @@ WideString LiftBlocksUntilStrayBrace(TextView text, std::vector<TextView>* conte
 
 WideString StripFormattingAndBraces(TextView text);
 
+/// Whether the text shows nothing: it holds only blanks, i, b, u, p and font tags, and override
+/// blocks such as the position tag {\an8}. A brace block without a backslash, as in "{sighs}", is
+/// text.
+bool ShowsNoText(TextView text);
+
 }  // namespace mivo::Utility

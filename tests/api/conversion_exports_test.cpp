@@ -42,6 +42,54 @@ TEST_F(ConvertExport, ConvertsThereAndBackThroughBothOverloads) {
   EXPECT_EQ(folder.Read("back.srt"), kSubRip);
 }
 
+// A cue that shows nothing would be an empty SubRip block, which readers take for the end of the
+// file. Whichever reader gives one, it is left out and the rest are numbered on.
+TEST_F(ConvertExport, LeavesOutCuesThatShowNoText) {
+  const auto subtitle = [](const std::string& text, const std::string& more = "") {
+    return "<Subtitle TimeIn='00:00:01:000' TimeOut='00:00:02:000'><Text VPosition='10'>" + text +
+           "</Text>" + more + "</Subtitle>";
+  };
+  const std::string shown = subtitle("A");
+  const std::pair<const char*, std::string> inputs[] = {
+      {"interop.xml", "<DCSubtitle Version='1.0'><Font>" + subtitle("<Font Italic='yes'></Font>") +
+                          subtitle(" <Font/>\n ", "<Text VPosition='20'> </Text>") + shown +
+                          "</Font></DCSubtitle>"},
+      {"smpte.xml",
+       "<dcst:SubtitleReel xmlns:dcst='http://www.smpte-ra.org/schemas/428-7/2010/DCST'>"
+       "<dcst:SubtitleList><dcst:Font><dcst:Subtitle TimeIn='00:00:01:00' TimeOut='00:00:02:00'>"
+       "<dcst:Text><dcst:Font Italic='yes'/> </dcst:Text></dcst:Subtitle>"
+       "<dcst:Subtitle TimeIn='00:00:01:00' TimeOut='00:00:02:00'><dcst:Text>A</dcst:Text>"
+       "</dcst:Subtitle></dcst:Font></dcst:SubtitleList></dcst:SubtitleReel>"},
+      {"ttml.xml",
+       "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>"
+       "<head><layout><region xml:id='top' tts:origin='0% 0%' tts:extent='100% 20%' "
+       "tts:displayAlign='before'/></layout></head><body><div>"
+       "<p begin='0.2s' end='0.5s' region='top'><span></span></p>"
+       "<p begin='0.5s' end='1s' region='top'><br/></p>"
+       "<p begin='1s' end='2s' region='top'> <span>A</span></p></div></body></tt>"},
+      {"blocks.srt",
+       "1\n00:00:00,500 --> 00:00:01,000\n{\\an8}\n\n"
+       "2\n00:00:01,000 --> 00:00:02,000\nA\n\n"
+       "3\n00:00:02,000 --> 00:00:03,000\n<i> </i>\n\n"}};
+  for (const auto& [name, bytes] : inputs) {
+    SCOPED_TRACE(name);
+    input = folder.Write(name, bytes);
+    ASSERT_EQ(Convert(u"SubRip"), kConverted);
+    EXPECT_EQ(folder.Read("out.srt"),
+              "1\r\n00:00:01,000 --> 00:00:02,000\r\n" +
+                  std::string(std::string_view(name) == "ttml.xml" ? "{\\an8}" : "") + "A\r\n\r\n");
+  }
+  // Words in braces are words.
+  input = folder.Write("braces.srt", "1\n00:00:01,000 --> 00:00:02,000\n{sighs}\n");
+  ASSERT_EQ(Convert(u"SubRip"), kConverted);
+  EXPECT_EQ(folder.Read("out.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\n{sighs}\r\n\r\n");
+  // With no cue left there is no output, as with cues that all end by zero.
+  input = folder.Write("empty.xml", "<DCSubtitle Version='1.0'><Font>" + subtitle("<Font/>") +
+                                        "</Font></DCSubtitle>");
+  EXPECT_EQ(Convert(u"WebVTT"), kNoOutput);
+  EXPECT_EQ(folder.Read("out.vtt"), "");
+}
+
 TEST_F(ConvertExport, AnUnknownNameLeavesAnEmptyFileButSparesTheInput) {
   EXPECT_EQ(Convert(u"Sub-Rip", "out.txt"), kNoOutput);
   EXPECT_EQ(folder.Read("out.txt"), "");

@@ -23,6 +23,10 @@ TEST(LineDecoding, FindsLinesAndEncoding) {
       {"\xFE\xFF\0x\0\n\x26\x6A\0"sv, u"x\n♪\n"},
       {"\xFF\xFE\r\0\r\0\n\0\n\0\r\0"sv, u"\n\n"}};
   for (const auto& [bytes, text] : cases) EXPECT_EQ(DecodeLines(bytes, 0), text) << bytes;
+  // As the W3C WebVTT rules have it, only CR LF is one line end.
+  EXPECT_EQ(DecodeLines("a\n\rb\r\rc\n\r\nd", 0, LineEnds::CrLfPair), u"a\n\nb\n\nc\n\nd\n");
+  EXPECT_EQ(DecodeLines("\xFF\xFEx\0\n\0\r\0y\0"sv, 0, LineEnds::CrLfPair), u"x\n\ny\n");
+  EXPECT_EQ(DecodeLines("\xC8\x89\x25\x0D\x81", 37, LineEnds::CrLfPair), u"Hi\n\na\n");
 }
 
 TEST(LineDecoding, ReadsAStrayByteOfAUtf8FileAsAnsi) {

@@ -56,13 +56,15 @@ std::span<const TextView> SkipToCaptionLine(std::span<const TextView> lines,
   return lines.subspan(skipped);
 }
 
-// Each line is numbered as its own separator says; "," as the format's own.
+// Each line is numbered as its own separator says; "," as the format's own. Some tools write
+// frames past the last of a second, which count on into the next.
 TimeCode TimeOf(TextView captionLine, bool dropFrame) {
   const TextView opening = OpeningOf(captionLine);
   const char16_t separator = opening[opening.size() - 4];
   const bool dropped = separator == u';' || (separator == u',' && dropFrame);
-  return ReadFrameTimeCode(opening, CurrentSettings().FrameRate,
-                           dropped ? FrameLabels::DropFrame : FrameLabels::NonDrop);
+  const double rate = CurrentSettings().FrameRate;
+  return FromFrameLabel(CarryFrames(ClockTime::Read(opening), rate), rate,
+                        dropped ? FrameLabels::DropFrame : FrameLabels::NonDrop);
 }
 
 // Loading aligns the first caption line, whatever it holds, with the host's start frame.

@@ -37,24 +37,39 @@ bool HasVisibleText(TextView line) {
   return MeasureRow(line, openItalics).Characters > 0;
 }
 
-// Fills row after row; what a fourth break would leave over is dropped.
+// Where a row that holds a word too long for any row ends: at the cell before the last, which the
+// hyphen takes. Italics that end there would take the last cell too, so the row ends a character
+// earlier.
+std::size_t HyphenationPoint(TextView rest, int openItalics) {
+  std::size_t point = MeasureRow(rest, openItalics, kColumns - 1).FittingUnits;
+  if (rest.substr(point).starts_with(kItalicOff)) {
+    point -= rest.substr(0, point).ends_with(kItalicOn) ? kItalicOn.size() : 1;
+  }
+  if (point > 1 && IsLowSurrogate(rest[point]) && IsHighSurrogate(rest[point - 1])) --point;
+  return point;
+}
+
+// Fills row after row, each with the words that its cells hold; what a fourth row leaves over is
+// dropped.
 WideString WrapText(WideString text) {
   constexpr Replacement kJoinLines[] = {{CrLf, u" "}, {u"  ", u" "}};
   ReplaceEach(text, kJoinLines);
   WideString wrapped;
-  TextView rest = text;
+  TextView rest = TrimBothCopy(text);
   int openItalics = 0;
-  for (std::size_t line = 0; line < kMaxLines; ++line) {
+  for (std::size_t line = 0; line < kMaxLines && !rest.empty(); ++line) {
     int afterRest = openItalics;
     const std::size_t fitting = MeasureRow(rest, afterRest).FittingUnits;
-    const std::size_t blank = rest.rfind(u' ', fitting);
-    if (blank == kNotFound || blank == 0 || (line > 0 && fitting == rest.size())) {
+    if (fitting == rest.size()) {
       wrapped += rest;
       break;
     }
-    MeasureRow(rest.substr(0, blank), openItalics);
-    Append(wrapped, rest.substr(0, blank), CrLf);
-    rest = TrimBothCopy(rest.substr(blank));
+    const std::size_t blank = rest.rfind(u' ', fitting);
+    const bool atBlank = blank != kNotFound && blank != 0;
+    const std::size_t end = atBlank ? blank : HyphenationPoint(rest, openItalics);
+    MeasureRow(rest.substr(0, end), openItalics);
+    Append(wrapped, rest.substr(0, end), atBlank ? CrLf : TextView(u"-\r\n"));
+    rest = TrimBothCopy(rest.substr(end));
   }
   TrimBoth(wrapped);
   return wrapped;
@@ -109,12 +124,12 @@ WideString KeepOnlyItalics(TextView text) {
   return RespellItalicTags(EraseNamedTags(kept, {TagNameB, TagNameU, TagNameP, TagNameFont}));
 }
 
-RowMeasure MeasureRow(TextView line, int& openItalics) {
+RowMeasure MeasureRow(TextView line, int& openItalics, std::size_t rowCells) {
   // The colour code, and the italics code that goes on with italics from the row before.
   RowMeasure row{openItalics > 0 ? 2U : 1U, 0, kNotFound};
   for (std::size_t at = 0; at < line.size(); ++at) {
     const TextView rest = line[at] == u'<' ? line.substr(at) : TextView();
-    if (row.Cells == kColumns && row.FittingUnits == kNotFound) row.FittingUnits = at;
+    if (row.Cells >= rowCells && row.FittingUnits == kNotFound) row.FittingUnits = at;
     ++row.Cells;
     if (rest.starts_with(kItalicOn)) {
       ++openItalics;
@@ -130,9 +145,12 @@ RowMeasure MeasureRow(TextView line, int& openItalics) {
   return row;
 }
 
+// Wrapping starts from the text as it was: a hyphen that the line breaker put in would stay in it.
 WideString FitText(WideString text) {
-  if (!Fits(text)) text = RebreakText(text, 1, 4);
-  if (!Fits(text)) text = WrapText(std::move(text));
+  if (!Fits(text)) {
+    WideString rebroken = RebreakText(text, 1, 4);
+    text = Fits(rebroken) ? std::move(rebroken) : WrapText(std::move(text));
+  }
   if (!Fits(text)) text = CutText(text);
   return ContainsText(text, kItalicOn) || ContainsText(text, kItalicOff) ? JoinTagRows(text) : text;
 }

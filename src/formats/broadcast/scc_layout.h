@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/broadcast/scc_codes.h"
 #include "platform/wide_text.h"
 
 namespace mivo::Scc {
@@ -13,16 +14,17 @@ WideString KeepOnlyItalics(TextView text);
 struct RowMeasure {
   std::size_t Cells;
   std::size_t Characters;    ///< that the row shows, its tags not counted
-  std::size_t FittingUnits;  ///< of the text at its start that 32 cells hold
+  std::size_t FittingUnits;  ///< of the text at its start that the row's cells hold
 };
 
 /// A closing tag while no italics are open is written as its characters. The count of open
 /// italics goes on from row to row.
-RowMeasure MeasureRow(TextView line, int& openItalics);
+RowMeasure MeasureRow(TextView line, int& openItalics, std::size_t rowCells = kColumns);
 
-/// The text within four rows of 32 cells. One that does not fit is broken anew, then wrapped, and
-/// as a last resort cut; rows are broken only at blanks or by hyphenating a word too long for a
-/// row, and no row holds tags alone.
+/// The text within four rows of 32 cells, the cells of the codes counted. One that does not fit is
+/// broken anew, then wrapped, and as a last resort cut; rows are broken only at blanks or by
+/// hyphenating a word too long for a row, and no row holds tags alone. Every character of a text
+/// that four rows can hold so is kept.
 WideString FitText(WideString text);
 
 }  // namespace mivo::Scc

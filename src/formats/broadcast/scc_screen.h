@@ -26,7 +26,8 @@ struct Cell {
 /// The caption screen of a CEA-608 decoder: 15 rows of 32 cells in each of two memories, the one
 /// on display and the one that pop-on captions are loaded into, with one cursor and, in roll-up
 /// mode, the window of rows that scroll. Codes act on it as CEA-608 defines them; it notes
-/// whether what is on display may have changed since it was last asked.
+/// whether what is on display may have changed since it was last asked. Until a code chooses a
+/// mode, characters are loaded into the memory off display, as the common decoders take them.
 class CaptionScreen {
  public:
   CaptionMode Mode() const { return mode_; }
@@ -94,7 +95,7 @@ class CaptionScreen {
 
   std::array<Memory, 2> memories_{};
   int displayed_ = 0;
-  CaptionMode mode_ = CaptionMode::PaintOn;
+  CaptionMode mode_ = CaptionMode::PopOn;
   int row_ = kBottomRow - 1;  // from 0
   int column_ = 0;
   Pen pen_;

@@ -13,7 +13,7 @@ namespace {
 using namespace Utility;
 
 bool IsCueTextLine(TextView line) {
-  return !IsAllBlank(line) && !IsAllDigits(line) && !SubRipTimeLine::Matches(line);
+  return !IsAllBlank(line) && !IsAllDigits(line) && !SubRipTimeLine::IsTimeLine(line);
 }
 
 class SubRipReader {
@@ -40,9 +40,9 @@ class SubRipReader {
 
   void HandleLine(TextView line, TextView next, TextView afterNext) {
     const bool noBlankLine = state_ == ParseState::Text && !cue_.Text.empty() &&
-                             IsAllDigits(line) && SubRipTimeLine::Matches(next);
+                             IsAllDigits(line) && SubRipTimeLine::IsTimeLine(next);
     if (noBlankLine) CloseCue();
-    const bool noNumber = state_ == ParseState::Number && SubRipTimeLine::Matches(line);
+    const bool noNumber = state_ == ParseState::Number && SubRipTimeLine::IsTimeLine(line);
     if (noNumber) {
       state_ = ParseState::TimeLine;
       renumber_ = true;

@@ -1,5 +1,7 @@
 #include "formats/text/sub_rip_time_line.h"
 
+#include <optional>
+
 #include "core/clock_time.h"
 #include "util/regex.h"
 #include "util/text.h"
@@ -70,6 +72,13 @@ WideString Mended(TextView text) {
   return line;
 }
 
+// A mended time line begins with a digit, perhaps after a minus sign and blanks, and has an arrow.
+bool MayBeMended(TextView line) {
+  const auto first =
+      std::ranges::find_if(line, [](char16_t unit) { return !IsBlank(unit) && unit != u'-'; });
+  return first != line.end() && IsDigit(*first) && ContainsChar(line, u'>');
+}
+
 // A minus before the hours belongs to the whole time, unless other fields carry their own.
 TimeCode ReadTime(TextView text) {
   text.remove_prefix(text.find_first_of(u"-0123456789"));
@@ -77,24 +86,35 @@ TimeCode ReadTime(TextView text) {
   return {-ClockTime::Read(text.substr(1)).ToTimeCode().Milliseconds};
 }
 
+struct Times {
+  TimeCode Start;
+  TimeCode End;
+};
+
+std::optional<Times> ReadTimes(TextView line) {
+  if (IsUsual(line)) {
+    return Times{ClockTime::Read(line).ToTimeCode(),
+                 ClockTime::Read(line.substr(kUsualEnd)).ToTimeCode()};
+  }
+  if (!MayBeMended(line)) return std::nullopt;
+  const WideString mended = Mended(line);
+  if (!TimeLineRegex.Matches(mended) && !StrictTimeLineRegex.Matches(mended)) return std::nullopt;
+  const std::size_t arrow = Find(mended, kArrow);
+  return Times{ReadTime(TextView(mended).substr(0, arrow)),
+               ReadTime(TextView(mended).substr(arrow + kArrow.size()))};
+}
+
 }  // namespace
 
-bool Matches(TextView line) { return IsUsual(line) || TimeLineRegex.Matches(line); }
+bool IsTimeLine(TextView line) { return ReadTimes(line).has_value(); }
 
 bool HasUsualShape(TextView line) { return IsUsual(TrimBothCopy(line)); }
 
 bool ParseTimeLine(TextView line, Paragraph& cue) {
-  if (IsUsual(line)) {
-    cue.StartTime = ClockTime::Read(line).ToTimeCode();
-    cue.EndTime = ClockTime::Read(line.substr(kUsualEnd)).ToTimeCode();
-    return true;
-  }
-  if (!ContainsChar(line, u'>')) return false;
-  const WideString mended = Mended(line);
-  if (!TimeLineRegex.Matches(mended) && !StrictTimeLineRegex.Matches(mended)) return false;
-  const std::size_t arrow = Find(mended, kArrow);
-  cue.StartTime = ReadTime(TextView(mended).substr(0, arrow));
-  cue.EndTime = ReadTime(TextView(mended).substr(arrow + kArrow.size()));
+  const std::optional<Times> times = ReadTimes(line);
+  if (!times) return false;
+  cue.StartTime = times->Start;
+  cue.EndTime = times->End;
   return true;
 }
 

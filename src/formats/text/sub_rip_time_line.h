@@ -4,8 +4,9 @@
 
 namespace mivo::SubRipTimeLine {
 
-/// Whether the line is a time line as it stands.
-bool Matches(TextView line);
+/// Whether the line is a time line once its slips are mended, so that a cue without its number is
+/// found by any time line that would be read after one.
+bool IsTimeLine(TextView line);
 
 /// Whether the line, without blanks around it, is a time line of the shape that SubRip files
 /// have and no other format's do: "00:00:00,000 --> 00:00:00,000", each 0 a digit.

@@ -136,8 +136,9 @@ bool WebVTT::Detect(const InputFile& input) {
 
 bool WebVTT::HasOwnMark(const InputFile& input) const { return input.StartsWith(kSignature); }
 
+// The W3C WebVTT rules end a line at CR LF, CR or LF.
 void WebVTT::Parse(Subtitle& subtitle, const InputFile& input) {
-  WebVttReader(subtitle).Read(input.Lines());
+  WebVttReader(subtitle).Read(input.Lines(LineEnds::CrLfPair));
 }
 
 WideString WebVTT::Write(const Subtitle& subtitle, TextView /*title*/) {

@@ -7,8 +7,9 @@ namespace mivo {
 /// WebVTT. The reader keeps times, the place that the cue settings give and the text in the
 /// common markup; it drops identifiers, other cue settings, comments, styles and the cue text
 /// elements that the common markup lacks, whose words stay. A ruby annotation follows its base
-/// in parentheses. A line with "-->" ends a cue's text, as the W3C parsing rules have it, and a
-/// cue whose timing line has a time that those rules do not read is dropped.
+/// in parentheses. As the W3C parsing rules have it, a line ends at CR LF, CR or LF, a line with
+/// "-->" ends a cue's text, and a cue whose timing line has a time that those rules do not read is
+/// dropped.
 class WebVTT : public SubtitleFormat {
  public:
   TextView Extension() const override { return u".vtt"; }

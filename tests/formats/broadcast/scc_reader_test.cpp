@@ -1,6 +1,7 @@
 #include <span>
 
 #include "formats/broadcast/scc.h"
+#include "support/converted_file.h"
 #include "support/formats.h"
 
 namespace mivo::test {
@@ -135,6 +136,20 @@ TEST(SccReader, ShowsWhatADecoderShows) {
             cases[std::size(cases) - 1].Shown);
 }
 
+// Worked out by hand at 29.97 in drop frame: 00:00:02;00 is frame 60, 2,002 ms, and 00:00:04;00
+// frame 120, 4,004 ms. A decoder that has had no mode code loads the memory off display, which
+// the end of caption code in frame 62 (2,068.7 ms) shows until it is erased.
+TEST(SccReader, LoadsPopOnUntilACodeChoosesAMode) {
+  const std::string file =
+      SccFile({"00:00:01;00 942f 942f", "00:00:02;00 73e9 e329 942f", "00:00:04;00 942c 942c"});
+  EXPECT_EQ(ConvertedFile(file, u"SubRip"), "1\r\n00:00:02,069 --> 00:00:04,004\r\nsic)\r\n\r\n");
+  // Frames past the rate count on into the seconds: 00:00:01;45 is frame 75, and its end of caption
+  // code is sent in frame 78, at 2,602.6 ms.
+  EXPECT_EQ(ConvertedFile(SccFile({"00:00:01;45 9420 9420 c180 942f", "00:00:03;00 942c 942c"}),
+                          u"SubRip"),
+            "1\r\n00:00:02,603 --> 00:00:03,003\r\nA\r\n\r\n");
+}
+
 // Each caption, painted on and popped on, reads as the one cue of its text.
 void ExpectTextInEitherMemory(std::span<const std::pair<std::string, WideString>> cases) {
   for (const auto& [words, text] : cases) {
@@ -202,7 +217,7 @@ TEST(SccReader, TakesOnlyLinesWithItsOwnTimeCodes) {
     std::string Opening;
     double NonDropMs;
     double DropMs;
-  } cases[] = {{" 00:00:01:45\t", 2002, -1},  {"00:00:01;15\t", -1, 1535},
+  } cases[] = {{" 00:00:01:45\t", 2536, -1},  {"00:00:01;15\t", -1, 1535},
                {"00:00:01,15\t", 1535, 1535}, {"1000:00:00:00\t", 3603600033, -1},
                {"00:00:01:15 \t", -1, -1},    {"00:00:0x:15\t", -1, -1},
                {":00:01:15\t", -1, -1}};
@@ -228,11 +243,20 @@ TEST(SccReader, NotesTheFirstCaptionLineOfAFileItTakes) {
 TEST(SccReader, CountsFramesAsSmpte12MDoes) {
   // At 29.97, 01:00:00:00 is frame 108,000, shown at 3,603.6 s; in drop frame, 01:00:00;00 is
   // frame 107,892 and 00:10:00;00 frame 17,982.
-  EXPECT_EQ(Read<SccFormat>("01:00:00:00\tc180 942c")[0].StartMs, 3603600);
-  EXPECT_EQ(Read<ScenaristClosedCaptionsDropFrame>("01:00:00;00\tc180 942c")[0].StartMs, 3599996);
-  EXPECT_EQ(Read<ScenaristClosedCaptionsDropFrame>("00:10:00;00\tc180 942c")[0].StartMs, 599999);
+  const auto startOf = []<typename Format>(Format, const std::string& line) {
+    return Read<Format>("00:00:00:00\t9429\n" + line + "\tc180 942c")[0].StartMs;
+  };
+  EXPECT_EQ(startOf(SccFormat(), "01:00:00:00"), 3603600);
+  EXPECT_EQ(startOf(ScenaristClosedCaptionsDropFrame(), "01:00:00;00"), 3599996);
+  EXPECT_EQ(startOf(ScenaristClosedCaptionsDropFrame(), "00:10:00;00"), 599999);
+  // Frames past the last of a second count on into the next: 00:00:59;45 is frame 1,815 (60 s
+  // and 15 frames, none of them skipped), at 60,560.5 ms.
+  EXPECT_EQ(startOf(SccFormat(), "00:00:01:45"), 2503);
+  EXPECT_EQ(startOf(ScenaristClosedCaptionsDropFrame(), "00:00:59;45"), 60561);
+  EXPECT_EQ(startOf(ScenaristClosedCaptionsDropFrame(), "00:01:00;99"), 63297);
   CurrentSettings().FrameRate = 25;
-  EXPECT_EQ(Read<SccFormat>("01:00:00:00\tc180 942c")[0].StartMs, 3600000);
+  EXPECT_EQ(startOf(SccFormat(), "01:00:00:00"), 3600000);
+  EXPECT_EQ(startOf(SccFormat(), "00:00:01:45"), 2800);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "formats/broadcast/scc.h"
 #include "formats/broadcast/scc_layout.h"
+#include "support/converted_file.h"
 #include "support/formats.h"
 
 namespace mivo::test {
@@ -171,7 +172,9 @@ TEST(SccWriter, FitsTextToFourRowsOf32) {
       {WideString(40, u'x'), WideString(19, u'x') + u"-\r\n" + WideString(21, u'x')},
       {repeat(row + u" ", 2) + u"end", repeat(row + u"\r\n", 2) + u"end"},
       {repeat(row + u" ", 6), repeat(row + u"\r\n", 3) + row},
-      {u"a " + x32 + u"yy" + repeat(u" b", 20), u"a\r\n" + x32.substr(1)}};
+      // A word too long for any row is hyphenated where its row is full.
+      {u"a " + x32 + u"yy" + repeat(u" b", 20),
+       u"a\r\n" + x32.substr(2) + u"-\r\nxxyy" + repeat(u" b", 13) + u"\r\nb" + repeat(u" b", 6)}};
   for (const auto& [text, fitted] : cases) {
     EXPECT_EQ(wideToString(Scc::FitText(text)), wideToString(fitted));
   }
@@ -193,9 +196,14 @@ TEST(SccWriter, BreaksRowsByTheCharactersTheyShow) {
       {WideString(text), WideString(text)},
       {u"<i>" + x16 + u" " + x16 + u"</i>", u"<i>" + x16 + u"\r\n" + x16 + u"</i>"},
       {x13 + u" <i>" + x14 + u"</i> " + x16, x13 + u" <i>" + x14 + u"</i>\r\n" + x16},
-      {x16 + u" <i>" + x16 + u"</i> " + x16, x16 + u"\r\n<i>" + x16 + u" </i>\r\n" + x16},
+      {x16 + u" <i>" + x16 + u"</i> " + x16, x16 + u"\r\n<i>" + x16 + u"</i>\r\n" + x16},
       {u"<i>" + WideString(40, u'y') + u"</i>",
-       u"<i>" + WideString(19, u'y') + u"-\r\n" + WideString(21, u'y') + u"</i>"}};
+       u"<i>" + WideString(19, u'y') + u"-\r\n" + WideString(21, u'y') + u"</i>"},
+      // The end of italics would take the cell after the hyphen.
+      {u"a b <i>" + WideString(29, u'y') + u"</i>zzz",
+       u"a b\r\n<i>" + WideString(28, u'y') + u"-\r\ny</i>zzz"},
+      {u"a b " + WideString(29, u'y') + u"<i></i>zzz",
+       u"a b\r\n" + WideString(29, u'y') + u"-\r\n<i></i>zzz"}};
   for (const auto& [given, fitted] : cases) {
     EXPECT_EQ(wideToString(Scc::FitText(given)), wideToString(fitted));
   }
@@ -206,6 +214,30 @@ TEST(SccWriter, BreaksRowsByTheCharactersTheyShow) {
     const Cues cue = {{1000, 3000, WideString(full)}};
     EXPECT_EQ(Read<SccFormat>(Write<SccFormat>(cue)),
               (Cues{{1001, 3003, Scc::FitText(WideString(full))}}));
+  }
+}
+
+// A row holds 32 cells, the colour code that opens it and each italics code among them: a word
+// of 32 letters fits on none, and is hyphenated where its row is full. A decoder so shows every
+// letter.
+TEST(SccWriter, SendsEveryLetterOfACueThatFitsInFourRows) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+  const std::string word = letters + letters + letters + letters.substr(0, 12);
+  const std::pair<std::string, std::string> cases[] = {
+      {"Oh <i>abcdefghijklmnopqrstuvwxyzabcdef</i>",
+       "Oh\r\n<i>abcdefghijklmnopqrstuvwxyzabc-\r\ndef</i>"},
+      {"Oh abcdefghijklmnopqrstuvwxyzabcdef", "Oh\r\nabcdefghijklmnopqrstuvwxyzabcd-\r\nef"},
+      {"<i>Once</i> upon a time, " + word, "<i>Once</i> upon a time,\r\n" + word.substr(0, 30) +
+                                               "-\r\n" + word.substr(30, 30) + "-\r\n" +
+                                               word.substr(60)}};
+  for (const auto& [text, shown] : cases) {
+    const std::optional<std::string> scc =
+        ConvertedFile("1\n00:00:01,000 --> 00:00:03,000\n" + text + "\n", u"DVD_SCC");
+    ASSERT_TRUE(scc) << text;
+    const std::optional<std::string> back = ConvertedFile(*scc, u"SubRip");
+    ASSERT_TRUE(back) << *scc;
+    // After the number and the time line.
+    EXPECT_EQ(back->substr(34), shown + "\r\n\r\n") << *scc;
   }
 }
 

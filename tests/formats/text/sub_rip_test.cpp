@@ -74,6 +74,26 @@ TEST(SubRip, FindsTheCuesWhateverLiesBetweenThem) {
   }
 }
 
+// A cue without its number is found by any time line that is read after a number.
+TEST(SubRip, FindsACueWithoutItsNumberByItsTimeLine) {
+  for (const std::string line :
+       {"00:00:04,080 --> 00:00:07,120", "00:00:04,080 --> 00:00:07,120 X1:40 X2:600 Y1:20 Y2:50",
+        "00:00:04.080 --> 00:00:07.120", "00:00:04,080 -> 00:00:07,120",
+        "0:0:4,80 --> 0:0:7,120"}) {
+    const std::string file =
+        "1\n00:00:01,000 --> 00:00:02,000\nX\n\n" + line + "\nY\n\n" + line + "\nZ\n";
+    EXPECT_EQ(ConvertedFile(file, u"SubRip"),
+              "1\r\n00:00:01,000 --> 00:00:02,000\r\nX\r\n\r\n"
+              "2\r\n00:00:04,080 --> 00:00:07,120\r\nY\r\n\r\n"
+              "3\r\n00:00:04,080 --> 00:00:07,120\r\nZ\r\n\r\n")
+        << line;
+    // A number straight after a cue's text, with no blank line between them, ends that cue.
+    EXPECT_EQ(Read<SubRip>("1\n00:00:01,000 --> 00:00:02,000\nX\n2\n" + line + "\nY"),
+              (Cues{{1000, 2000, u"X"}, {4080, 7120, u"Y"}}))
+        << line;
+  }
+}
+
 TEST(SubRip, KeepsTheNumbersUnlessOneIsMissing) {
   const std::string cue = "00:00:01,000 --> 00:00:02,000\nx\n\n";
   EXPECT_EQ(Load<SubRip>("7\n" + cue + "9\n" + cue).value().Paragraphs[1].Number, 9);

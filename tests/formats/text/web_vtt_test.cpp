@@ -1,6 +1,7 @@
 #include "formats/text/web_vtt.h"
 
 #include "support/converted_file.h"
+#include "support/encodings.h"
 #include "support/formats.h"
 #include "support/scratch_folder.h"
 
@@ -89,6 +90,22 @@ TEST(WebVTT, EndsTheCueTextAtAnArrow) {
   for (const auto& [text, file] : cases) {
     EXPECT_EQ(ConvertedFile("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\n" + text, u"SubRip"), file)
         << text;
+  }
+}
+
+// As the W3C WebVTT rules read a file, a line ends at CR LF, CR or LF, so LF CR is two line ends
+// and the empty line between them ends the cue text. In every encoding.
+TEST(WebVTT, TakesLfCrForTwoLineEnds) {
+  const std::u16string file =
+      u"WEBVTT\n\n00:00:01.000 --> 00:00:02.000\ntext1\r\ntext2\n\rlfcr\r"
+      u"00:00:03.000 --> 00:00:04.000\ntext3\n\r4\r\n00:00:05.000 --> 00:00:06.000\rtext5";
+  const std::string subRip =
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\ntext1\r\ntext2\r\n\r\n"
+      "2\r\n00:00:03,000 --> 00:00:04,000\r\ntext3\r\n\r\n"
+      "3\r\n00:00:05,000 --> 00:00:06,000\r\ntext5\r\n\r\n";
+  for (const std::string& bytes : {krStr_wchar_to_UTF8(file), Utf16Bytes(file, std::endian::big),
+                                   Utf16Bytes(file, std::endian::little)}) {
+    EXPECT_EQ(ConvertedFile(bytes, u"SubRip"), subRip);
   }
 }
 
