@@ -1,5 +1,6 @@
 #include "formats/timedtext/ttml_reader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -35,10 +36,6 @@ WideString InheritedName(const char* value) {
 
 TextView OrDash(TextView name) { return name.empty() ? u"-" : name; }
 
-constexpr bool IsXmlSpace(char32_t unit) {
-  return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
-}
-
 // A run of text in one style, within one line of a cue.
 struct Run {
   WideString Text;
@@ -58,7 +55,7 @@ class LineBuilder {
         if (unit != u'\n') continue;
         AddBreak();
         run = nullptr;
-      } else if (preserve || !IsXmlSpace(unit)) {
+      } else if (preserve || !XmlUtil::IsXmlSpace(unit)) {
         if (run == nullptr) run = &RunOf(style);
         *run += unit;
       } else if (!EndsWithBlank()) {
@@ -139,12 +136,13 @@ class LineBuilder {
   std::vector<std::vector<Run>> lines_ = std::vector<std::vector<Run>>(1);
 };
 
-// A text or a line break of a paragraph, and when it shows.
+// A text or a line break of a paragraph, when it shows, and where.
 struct Piece {
   const char* Text;  // null for a line break
   TextStyle Style;
   bool Preserve;
   IntervalSet Shown;
+  std::string_view Region;
 };
 
 // When an element is there, displayed, and when its content is visible unless it says otherwise.
@@ -155,10 +153,11 @@ struct Presence {
 
 const IntervalSet kAlways(Interval{-kForever, kForever});
 
-// The cue of a stretch of time.
+// The cue of a stretch of time, and the region that its first line shows in.
 struct Step {
   Interval Time;
   Paragraph Cue;
+  std::string_view Region;
 };
 
 class DocumentReader {
@@ -172,68 +171,63 @@ class DocumentReader {
 
   const TimeBase& Base() const { return base_; }
   const TimeReader& Times() const { return times_; }
+  const StyleSheet& Styles() const { return styles_; }
 
   /// The cues that the paragraph shows, without their attributes: one for each stretch of time in
-  /// which its shown text stays the same. A paragraph without any text shows as one empty cue.
+  /// which its shown text stays the same, with each region's text on lines of its own. A paragraph
+  /// without any text shows as one empty cue, unless it is in no region of those defined.
   std::vector<Step> ReadParagraph(const XmlElement* paragraph, const Timeline& timeline) {
-    const std::optional<std::string_view> region = RegionOf(paragraph);
-    if (styles_.HasRegions() && (!region || styles_.Region(*region) == nullptr)) return {};
-    region_ = region.value_or("");
     const XmlElement* parent = paragraph->Parent()->ToElement();
-    const Presence around = PresenceOf(parent, timeline);
+    const TextStyle own = OwnStyle(paragraph);
     std::vector<Piece> pieces;
-    const bool associated = !styles_.HasRegions() || OwnRegion(paragraph, parent).has_value();
-    const Presence own = ReadElement(
-        paragraph, timeline.Of(paragraph), around, StyleOf(parent).Under(OwnStyle(paragraph)),
-        SpacePreserved(paragraph, IsPreserved(parent)), associated, OwnStyle(paragraph), pieces);
+    const Presence shown =
+        ReadElement(paragraph, timeline, PresenceOf(parent, timeline), StyleOf(parent).Under(own),
+                    SpacePreserved(paragraph, IsPreserved(parent)), own, pieces);
+    std::vector<Step> steps;
     if (pieces.empty()) {
-      std::vector<Step> steps;
-      for (const Interval& interval : own.Displayed.Intervals()) steps.push_back({interval, {}});
+      const std::string_view region = timeline.At(paragraph).Region;
+      if (styles_.HasRegions() && region.empty()) return steps;
+      for (const Interval& interval : shown.Displayed.Intervals()) {
+        steps.push_back({interval, {}, region});
+      }
       return steps;
     }
-    return Steps(pieces);
+    pieces = ByRegion(std::move(pieces), styles_.HasRegions());
+    return pieces.empty() ? steps : Steps(pieces);
   }
 
-  /// The id of the paragraph's region, if it has one.
-  WideString Region() const { return FromUtf8(region_); }
-
-  /// Whether the paragraph's region is at the top.
-  bool IsAtTop() const {
-    if (region_ == "top") return true;
-    const char* align = names_.Style(styles_.Region(region_), "displayAlign");
+  /// Whether the region is at the top.
+  bool IsAtTop(std::string_view region) const {
+    if (region == "top") return true;
+    const char* align = names_.Style(styles_.Region(region), "displayAlign");
     return align != nullptr && std::strcmp(align, "before") == 0;
   }
 
  private:
-  // The region of the nearest element that names one, from the element up to `last`.
-  static std::optional<std::string_view> OwnRegion(const XmlElement* element,
-                                                   const XmlElement* last) {
-    for (; element != nullptr; element = element->Parent()->ToElement()) {
-      if (const char* id = element->Attribute("region")) return id;
-      if (element == last) break;
+  // The pieces that show, those of each region after those of the one before and a line break, in
+  // the order in which the regions first come. Once the document defines regions, what is in none
+  // does not show; without them, all shows together, where the first piece that names one says.
+  static std::vector<Piece> ByRegion(std::vector<Piece> pieces, bool defined) {
+    if (!defined) {
+      const auto named =
+          std::ranges::find_if(pieces, [](const Piece& piece) { return !piece.Region.empty(); });
+      const std::string_view region = named == pieces.end() ? std::string_view() : named->Region;
+      for (Piece& piece : pieces) piece.Region = region;
+      return pieces;
     }
-    return std::nullopt;
-  }
-
-  // The region that the paragraph belongs to (section 9.3.2): the nearest that it or an element
-  // around it names, or else the first that an element within it names. Where an element further
-  // out names another, the paragraph belongs to none.
-  std::optional<std::string_view> RegionOf(const XmlElement* paragraph) const {
-    const std::optional<std::string_view> own = OwnRegion(paragraph, nullptr);
-    if (!styles_.HasRegions()) return own;
-    if (own) {
-      for (const XmlElement* element = paragraph; element != nullptr;
-           element = element->Parent()->ToElement()) {
-        const char* id = element->Attribute("region");
-        if (id != nullptr && *own != id) return std::nullopt;
+    std::erase_if(pieces, [](const Piece& piece) { return piece.Region.empty(); });
+    std::unordered_map<std::string_view, std::size_t> ranks;
+    for (const Piece& piece : pieces) ranks.try_emplace(piece.Region, ranks.size());
+    if (ranks.size() < 2) return pieces;
+    std::ranges::stable_sort(pieces, {}, [&ranks](const Piece& piece) { return ranks[piece.Region]; });
+    std::vector<Piece> lines;
+    for (Piece& piece : pieces) {
+      if (!lines.empty() && lines.back().Region != piece.Region) {
+        lines.push_back({nullptr, {}, false, kAlways, piece.Region});
       }
-      return own;
+      lines.push_back(std::move(piece));
     }
-    const XmlNode* named = XmlUtil::FindDescendant(paragraph, [](const XmlNode* node) {
-      return node->ToElement() != nullptr && node->ToElement()->Attribute("region") != nullptr;
-    });
-    if (named == nullptr) return std::nullopt;
-    return std::string_view(named->ToElement()->Attribute("region"));
+    return lines;
   }
 
   // What the element's own style and its set children make of what it inherits.
@@ -276,14 +270,12 @@ class DocumentReader {
     return presences_[element] = Apply(timeline.Of(element), around, OwnStyle(element), sets);
   }
 
-  // Only spans and breaks of TTML are text; metadata and foreign elements are not. A span that
-  // names another region than the paragraph's is not shown at all, and without a region of its
-  // own, content is shown only where the paragraph's comes from around it.
-  Presence ReadElement(const XmlElement* element, const Interval& active, const Presence& around,
-                       const TextStyle& style, bool preserve, bool associated, const TextStyle& own,
+  // Only spans and breaks of TTML are text; metadata and foreign elements are not.
+  Presence ReadElement(const XmlElement* element, const Timeline& timeline, const Presence& around,
+                       const TextStyle& style, bool preserve, const TextStyle& own,
                        std::vector<Piece>& pieces) {
-    // The children wait in the shared stack, with their intervals, while their elements are read.
-    TimeContainer container(element, active, times_);
+    const Placement& place = timeline.At(element);
+    // The children wait in the shared stack while their elements are read.
     const std::size_t first = children_.size();
     std::vector<std::pair<const XmlElement*, Interval>> sets;
     for (const XmlNode* node = element->FirstChild(); node != nullptr; node = node->NextSibling()) {
@@ -292,28 +284,23 @@ class DocumentReader {
                                ? (node->ToText() == nullptr ? Content::None : Content::Text)
                                : KindOf(child);
       if (kind == Content::None) continue;
-      children_.push_back({node, kind, container.Next(node)});
-      if (kind == Content::Set) sets.emplace_back(child, children_.back().Time);
+      children_.push_back({node, kind});
+      if (kind == Content::Set) sets.emplace_back(child, timeline.Of(child));
     }
-    Presence presence = Apply(active, around, own, sets);
+    const Presence presence = Apply(place.Time, around, own, sets);
+    IntervalSet textShown = presence.Displayed.Within(place.OfText());
+    if (presence.Visible != kAlways) textShown = textShown.Within(presence.Visible);
     for (std::size_t next = first; next < children_.size() && !presence.Displayed.IsEmpty();
          ++next) {
-      const auto [node, kind, time] = children_[next];
-      if (kind == Content::Text || kind == Content::Break) {
-        if (!associated) continue;
-        IntervalSet shown = presence.Displayed.Within(time);
-        if (presence.Visible != kAlways) shown = shown.Within(presence.Visible);
-        if (!shown.IsEmpty()) {
-          pieces.push_back(
-              {kind == Content::Text ? node->Value() : nullptr, style, preserve, shown});
-        }
+      const auto [node, kind] = children_[next];
+      if ((kind == Content::Text || kind == Content::Break) && !textShown.IsEmpty()) {
+        pieces.push_back({kind == Content::Text ? node->Value() : nullptr, style, preserve,
+                          textShown, place.Region});
       } else if (kind == Content::Span) {
         const XmlElement* child = node->ToElement();
-        const char* region = child->Attribute("region");
-        if (styles_.HasRegions() && region != nullptr && region_ != region) continue;
         const TextStyle spanStyle = styles_.OwnStyle(child);
-        ReadElement(child, time, presence, style.Under(spanStyle), SpacePreserved(child, preserve),
-                    associated || region != nullptr, spanStyle, pieces);
+        ReadElement(child, timeline, presence, style.Under(spanStyle),
+                    SpacePreserved(child, preserve), spanStyle, pieces);
       }
     }
     children_.resize(first);
@@ -325,7 +312,6 @@ class DocumentReader {
   struct Child {
     const XmlNode* Node;
     Content Kind;
-    Interval Time;
   };
 
   Content KindOf(const XmlElement* element) const {
@@ -343,7 +329,7 @@ class DocumentReader {
     std::vector<Step> steps;
     if (together) {
       for (const Interval& interval : first.Intervals()) {
-        steps.push_back({interval, CueOf(pieces, nullptr)});
+        steps.push_back({interval, CueOf(pieces, nullptr), pieces.front().Region});
       }
       return steps;
     }
@@ -378,10 +364,12 @@ class DocumentReader {
       const Interval stretch = {time, change->Time};
       Paragraph cue = CueOf(pieces, &shown);
       if (cue.Text.empty()) continue;
-      if (!steps.empty() && steps.back().Time.End == time && SameCue(steps.back().Cue, cue)) {
+      const std::string_view region = pieces[*shown.begin()].Region;
+      if (!steps.empty() && steps.back().Time.End == time && steps.back().Region == region &&
+          SameCue(steps.back().Cue, cue)) {
         steps.back().Time.End = stretch.End;
       } else {
-        steps.push_back({stretch, std::move(cue)});
+        steps.push_back({stretch, std::move(cue), region});
       }
     }
     return steps;
@@ -398,14 +386,14 @@ class DocumentReader {
       const Piece& piece = pieces[i];
       const std::string_view text = piece.Text == nullptr ? "" : piece.Text;
       const bool blank = piece.Text != nullptr && !piece.Preserve &&
-                         std::ranges::all_of(text, [](char byte) { return IsXmlSpace(byte); });
+                         std::ranges::all_of(text, [](char byte) { return XmlUtil::IsXmlSpace(byte); });
       if (piece.Text != nullptr && text.empty()) {
         inert[i] = true;
       } else if (blank) {
         inert[i] = beforeEndsInBlank && (before == nullptr || before->Shown.Covers(piece.Shown));
       } else {
         before = &piece;
-        beforeEndsInBlank = piece.Text == nullptr || (!piece.Preserve && IsXmlSpace(text.back()));
+        beforeEndsInBlank = piece.Text == nullptr || (!piece.Preserve && XmlUtil::IsXmlSpace(text.back()));
       }
     }
     return inert;
@@ -474,7 +462,6 @@ class DocumentReader {
   StyleSheet styles_;
   TimeBase base_;
   TimeReader times_;
-  std::string_view region_;  // of the paragraph being read
   std::unordered_map<const XmlElement*, TextStyle> computed_;
   std::unordered_map<const XmlElement*, TextStyle> regionStyles_;
   std::unordered_map<const XmlElement*, bool> preserved_;
@@ -512,13 +499,14 @@ bool ReadDocument(const XmlDocument* document, Subtitle& subtitle) {
   TimeExpressionMode = TimeForm::Frames;
 
   std::vector<Paragraph>& cues = subtitle.Paragraphs;
-  const Timeline timeline(body, names, reader.Times());
+  const Timeline timeline(body, names, reader.Times(), reader.Styles());
   DivNumbers<const XmlElement> divs(names);
   for (const XmlElement* paragraph : timeline.Paragraphs()) {
     const std::int32_t div = divs.Of(paragraph);
-    for (auto& [time, cue] : reader.ReadParagraph(paragraph, timeline)) {
-      cue.StartTime = {time.Begin};
-      cue.EndTime = {time.End};
+    for (auto& [time, cue, region] : reader.ReadParagraph(paragraph, timeline)) {
+      // To the nearest millisecond, which is as fine as cues are written.
+      cue.StartTime = {std::round(time.Begin)};
+      cue.EndTime = {std::round(time.End)};
       if (!cues.empty() && cues.back().StartTime.WholeMs() == cue.StartTime.WholeMs()) {
         if (!cue.Text.empty()) AppendLine(cues.back().Text, cue.Text);
         continue;
@@ -526,8 +514,8 @@ bool ReadDocument(const XmlDocument* document, Subtitle& subtitle) {
       Paragraph& added = cues.emplace_back(std::move(cue));
       ReadAttributes(added, paragraph, document->RootElement(), names);
       added.SourceDiv = div;
-      added.Region = reader.Region();
-      if (reader.IsAtTop()) added.Text.insert(0, u"{\\an8}");
+      added.Region = FromUtf8(region);
+      if (reader.IsAtTop(region)) added.Text.insert(0, u"{\\an8}");
     }
   }
   subtitle.NumberFrom(1);
