@@ -126,8 +126,7 @@ std::string_view Timeline::RegionOf(const XmlElement* element, std::size_t paren
 }
 
 // Adds the element, timed from the reference, and all that it holds; gives its interval.
-Interval Timeline::Add(const XmlElement* element, Kind kind, std::size_t parent,
-                       double reference) {
+Interval Timeline::Add(const XmlElement* element, Kind kind, std::size_t parent, double reference) {
   const std::optional<double> begin = times_.Time(element, "begin");
   const std::optional<double> end = times_.Time(element, "end");
   const std::optional<double> duration = times_.Time(element, "dur");
@@ -135,7 +134,8 @@ Interval Timeline::Add(const XmlElement* element, Kind kind, std::size_t parent,
   if (end) own.End = reference + *end;
   if (duration) own.End = std::min(own.End, own.Begin + *duration);
   if (begin || end || duration) statesTime_ = true;
-  for (const double stated : {begin ? own.Begin : -kForever, end || duration ? own.End : -kForever}) {
+  for (const double stated :
+       {begin ? own.Begin : -kForever, end || duration ? own.End : -kForever}) {
     if (stated < kForever) latestStated_ = std::max(latestStated_, stated);
   }
 

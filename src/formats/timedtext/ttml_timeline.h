@@ -64,6 +64,8 @@ class IntervalSet {
   std::vector<Interval> many_;  // when there are more than one
 };
 
+inline const IntervalSet kAlways(Interval{-kForever, kForever});
+
 /// Reads the times of an element and the way it times its children.
 class TimeReader {
  public:

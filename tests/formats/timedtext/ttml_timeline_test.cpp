@@ -40,8 +40,8 @@ std::string SubRip(const std::vector<Shown>& cues) {
   std::string text;
   int number = 0;
   for (const auto& [start, end, words] : cues) {
-    text += std::to_string(++number) + "\n" + SubRipTime(start) + " --> " + SubRipTime(end) +
-            "\n" + words + "\n\n";
+    text += std::to_string(++number) + "\n" + SubRipTime(start) + " --> " + SubRipTime(end) + "\n" +
+            words + "\n\n";
   }
   return text;
 }
@@ -82,7 +82,8 @@ TEST(TtmlTimeline, ARegionReachesAllThatItHolds) {
                 "more</p></div></body>",
                 "xml:lang='en' tts:extent='640px 480px'"),
        {{760, 3450, "A line that\nbreaks in two"}, {5000, 10000, "and one more"}}},
-      {Document(kTopAndBottom, "<body region='top'><div><p begin='0s' end='1s'>Up</p></div></body>"),
+      {Document(kTopAndBottom,
+                "<body region='top'><div><p begin='0s' end='1s'>Up</p></div></body>"),
        {{0, 1000, "{\\an8}Up"}}},
   });
 }
@@ -91,21 +92,24 @@ TEST(TtmlTimeline, ARegionReachesAllThatItHolds) {
 // another region; a name that is not a region counts as none.
 TEST(TtmlTimeline, OwnRegionsShowWithinOthers) {
   ExpectConverted({
-      {Document(kRegions, "<body><div region='r1'><p begin='1s' end='2s' region='r2'>Own</p></div>"
-                          "</body>"),
+      {Document(kRegions,
+                "<body><div region='r1'><p begin='1s' end='2s' region='r2'>Own</p></div>"
+                "</body>"),
        {{1000, 2000, "Own"}}},
-      {Document(kRegions, "<body><p begin='0s' end='1s' region='r2'>thank you. <span "
-                          "region='r1'>And now</span></p></body>"),
+      {Document(kRegions,
+                "<body><p begin='0s' end='1s' region='r2'>thank you. <span "
+                "region='r1'>And now</span></p></body>"),
        {{0, 1000, "thank you.\nAnd now"}}},
       {Document(kTopAndBottom,
                 "<body region='bottom'><div><p begin='0s' end='1s'>Low</p>"
                 "<p begin='2s' end='3s' region='top'>High</p></div></body>"),
        {{0, 1000, "Low"}, {2000, 3000, "{\\an8}High"}}},
       // Still, what no region reaches does not show.
-      {Document(kRegions, "<body><div region='r1'><p begin='0s' end='1s' region='nowhere'>Kept</p>"
-                          "</div><p begin='1s' end='2s' region='nowhere'>Lost</p>"
-                          "<p begin='2s' end='3s'>Lost <span region='r1'>but this</span></p>"
-                          "</body>"),
+      {Document(kRegions,
+                "<body><div region='r1'><p begin='0s' end='1s' region='nowhere'>Kept</p>"
+                "</div><p begin='1s' end='2s' region='nowhere'>Lost</p>"
+                "<p begin='2s' end='3s'>Lost <span region='r1'>but this</span></p>"
+                "</body>"),
        {{0, 1000, "Kept"}, {2000, 3000, "but this"}}},
   });
 }
@@ -113,14 +117,17 @@ TEST(TtmlTimeline, OwnRegionsShowWithinOthers) {
 // Each region's text is on lines of its own, and none hides another's.
 TEST(TtmlTimeline, ShowsTheTextOfEveryRegionAtOnce) {
   ExpectConverted({
-      {Document(kRegions, "<body><p begin='0s' end='2s'>not shown <span region='r1'>Top</span> "
-                          "<span region='r2'>Bottom</span></p></body>"),
+      {Document(kRegions,
+                "<body><p begin='0s' end='2s'>not shown <span region='r1'>Top</span> "
+                "<span region='r2'>Bottom</span></p></body>"),
        {{0, 2000, "Top\nBottom"}}},
-      {Document(kRegions, "<body><p begin='0s' end='4s' region='r1'><span region='r2' "
-                          "begin='1s' end='3s'>Down</span> Up</p></body>"),
+      {Document(kRegions,
+                "<body><p begin='0s' end='4s' region='r1'><span region='r2' "
+                "begin='1s' end='3s'>Down</span> Up</p></body>"),
        {{0, 1000, "Up"}, {1000, 3000, "Down\nUp"}, {3000, 4000, "Up"}}},
-      {Document(kTopAndBottom, "<body><p begin='0s' end='2s' region='top'>One</p>"
-                               "<p begin='1s' end='3s' region='bottom'>Two</p></body>"),
+      {Document(kTopAndBottom,
+                "<body><p begin='0s' end='2s' region='top'>One</p>"
+                "<p begin='1s' end='3s' region='bottom'>Two</p></body>"),
        {{0, 2000, "{\\an8}One"}, {1000, 3000, "Two"}}},
   });
 }
@@ -130,18 +137,22 @@ TEST(TtmlTimeline, ShowsTheTextOfEveryRegionAtOnce) {
 // time that the document states, or three seconds where that is not later (section 10.4).
 TEST(TtmlTimeline, OpenTimesComeFromTheTimeline) {
   ExpectConverted({
-      {Document("", "<body><p><span begin='0s' end='10s'>These</span> <span begin='2s' "
-                    "end='10s'>words</span> <span begin='4s' end='10s'>appear</span></p></body>"),
+      {Document("",
+                "<body><p><span begin='0s' end='10s'>These</span> <span begin='2s' "
+                "end='10s'>words</span> <span begin='4s' end='10s'>appear</span></p></body>"),
        {{0, 2000, "These"}, {2000, 4000, "These words"}, {4000, 10000, "These words appear"}}},
-      {Document("", "<body><div><p>First</p><p>Second</p><p><span begin='5s' "
-                    "end='8s'>Third</span></p></div></body>"),
+      {Document("",
+                "<body><div><p>First</p><p>Second</p><p><span begin='5s' "
+                "end='8s'>Third</span></p></div></body>"),
        {{0, 8000, "First\nSecond"}, {5000, 8000, "Third"}}},
-      {Document("", "<body><div><p begin='0s'>Zero</p><p begin='1s'>One</p>"
-                    "<p begin='2s' end='5s'>Over</p></div></body>"),
+      {Document("",
+                "<body><div><p begin='0s'>Zero</p><p begin='1s'>One</p>"
+                "<p begin='2s' end='5s'>Over</p></div></body>"),
        {{0, 5000, "Zero"}, {1000, 5000, "One"}, {2000, 5000, "Over"}}},
-      {Document("", "<body><div begin='1s' end='4s'><p>Whole</p></div>"
-                    "<div timeContainer='seq'><p dur='1s'>A</p><p>B<set dur='2s'/></p></div>"
-                    "</body>"),
+      {Document("",
+                "<body><div begin='1s' end='4s'><p>Whole</p></div>"
+                "<div timeContainer='seq'><p dur='1s'>A</p><p>B<set dur='2s'/></p></div>"
+                "</body>"),
        {{1000, 4000, "Whole"}, {0, 1000, "A"}, {1000, 4000, "B"}}},
       {Document("", "<body><p begin='0s' end='1s'>a</p><p begin='5s'>b</p></body>"),
        {{0, 1000, "a"}, {5000, 8000, "b"}}},
@@ -153,8 +164,9 @@ TEST(TtmlTimeline, ADocumentWithoutTimesShowsItsParagraphsInTurn) {
   ExpectConverted({
       {Document("", "<body><div><p>a</p><p>b</p></div></body>"),
        {{0, 3000, "a"}, {3000, 6000, "b"}}},
-      {Document("", "<body timeContainer='seq'><div><p>Visible</p></div><div><p>Next</p></div>"
-                    "</body>"),
+      {Document("",
+                "<body timeContainer='seq'><div><p>Visible</p></div><div><p>Next</p></div>"
+                "</body>"),
        {{0, 3000, "Visible"}, {3000, 6000, "Next"}}},
   });
 }
@@ -165,28 +177,32 @@ TEST(TtmlTimeline, InSequenceOnlyTextBreaksAndSetsPassAtOnce) {
   ExpectConverted({
       {Document("", "<body timeContainer='seq'><div><p>Visible</p></div></body>"),
        {{0, 3000, "Visible"}}},
-      {Document("", "<body><div timeContainer='seq'><div timeContainer='seq'><p dur='2s'>A</p>"
-                    "<p dur='2s'>B</p></div><p dur='1s'>C</p></div></body>"),
+      {Document("",
+                "<body><div timeContainer='seq'><div timeContainer='seq'><p dur='2s'>A</p>"
+                "<p dur='2s'>B</p></div><p dur='1s'>C</p></div></body>"),
        {{0, 2000, "A"}, {2000, 4000, "B"}, {4000, 5000, "C"}}},
-      {Document("", "<body><p begin='0s' end='3s' timeContainer='seq'>X<span dur='1s'>A</span>"
-                    "<br/><span dur='1s'>B</span><set tts:display='none'/>Y</p></body>"),
+      {Document("",
+                "<body><p begin='0s' end='3s' timeContainer='seq'>X<span dur='1s'>A</span>"
+                "<br/><span dur='1s'>B</span><set tts:display='none'/>Y</p></body>"),
        {{0, 1000, "A"}, {1000, 2000, "B"}}},
-      {Document("", "<body><div timeContainer='seq'><p><span begin='1s' dur='1s'>held</span></p>"
-                    "<p dur='1s'>after</p></div></body>"),
+      {Document("",
+                "<body><div timeContainer='seq'><p><span begin='1s' dur='1s'>held</span></p>"
+                "<p dur='1s'>after</p></div></body>"),
        {{1000, 2000, "held"}, {2000, 3000, "after"}}},
       // Text of its own holds a paragraph open, so that what follows it never begins.
-      {Document("", "<body><div timeContainer='seq'><p dur='1s'>A</p><p>open</p>"
-                    "<p dur='1s'>never</p></div></body>"),
+      {Document("",
+                "<body><div timeContainer='seq'><p dur='1s'>A</p><p>open</p>"
+                "<p dur='1s'>never</p></div></body>"),
        {{0, 1000, "A"}, {1000, 4000, "open"}}},
   });
 }
 
 TEST(TtmlTimeline, TimesAreRoundedToTheNearestMillisecond) {
   ExpectConverted({
-      {Document("", "<body><p begin='0.1875s' end='1.0005s'>a</p></body>"),
-       {{188, 1001, "a"}}},
-      {Document("", "<body><div begin='0.0004s'><p begin='0.0004s' end='12.5ms'>a</p></div>"
-                    "</body>"),
+      {Document("", "<body><p begin='0.1875s' end='1.0005s'>a</p></body>"), {{188, 1001, "a"}}},
+      {Document("",
+                "<body><div begin='0.0004s'><p begin='0.0004s' end='12.5ms'>a</p></div>"
+                "</body>"),
        {{1, 13, "a"}}},
       {Document("", "<body><p begin='1875t' end='20005t'>a</p></body>", "ttp:tickRate='10000'"),
        {{188, 2001, "a"}}},
