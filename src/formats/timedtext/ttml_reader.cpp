@@ -140,7 +140,7 @@ class DocumentReader {
       children_.push_back({node, kind});
       if (kind == Content::Set) sets.emplace_back(child, timeline.Of(child));
     }
-    const Presence presence = Apply(place.Time, around, own, sets);
+    Presence presence = Apply(place.Time, around, own, sets);
     IntervalSet textShown = presence.Displayed.Within(place.OfText());
     if (presence.Visible != kAlways) textShown = textShown.Within(presence.Visible);
     for (std::size_t next = first; next < children_.size() && !presence.Displayed.IsEmpty();

@@ -189,6 +189,30 @@ Paragraph CueOf(const std::vector<Piece>& pieces, const std::set<std::size_t>* s
   return std::move(lines).Finish();
 }
 
+// A piece that begins or ends to show.
+struct Change {
+  double Time;
+  std::size_t Piece;
+  bool Shows;
+};
+
+// The times at which pieces that can change the cue show or hide; at one time, what ends goes
+// before what begins.
+std::vector<Change> ChangesOf(const std::vector<Piece>& pieces) {
+  std::vector<Change> changes;
+  const std::vector<bool> inert = Inert(pieces);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (inert[i]) continue;
+    for (const Interval& interval : pieces[i].Shown.Intervals()) {
+      changes.push_back({interval.Begin, i, true});
+      changes.push_back({interval.End, i, false});
+    }
+  }
+  std::ranges::sort(changes, {},
+                    [](const Change& change) { return std::pair(change.Time, change.Shows); });
+  return changes;
+}
+
 // The cues of the stretches of time in which the same pieces show.
 std::vector<Step> Steps(const std::vector<Piece>& pieces) {
   const IntervalSet& first = pieces.front().Shown;
@@ -201,23 +225,7 @@ std::vector<Step> Steps(const std::vector<Piece>& pieces) {
     }
     return steps;
   }
-  struct Change {
-    double Time;
-    std::size_t Piece;
-    bool Shows;
-  };
-  std::vector<Change> changes;
-  const std::vector<bool> inert = Inert(pieces);
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (inert[i]) continue;
-    for (const Interval& interval : pieces[i].Shown.Intervals()) {
-      changes.push_back({interval.Begin, i, true});
-      changes.push_back({interval.End, i, false});
-    }
-  }
-  // At one time, what ends goes before what begins.
-  std::ranges::sort(changes, {},
-                    [](const Change& change) { return std::pair(change.Time, change.Shows); });
+  const std::vector<Change> changes = ChangesOf(pieces);
   std::set<std::size_t> shown;
   for (auto change = changes.begin(); change != changes.end();) {
     const double time = change->Time;
