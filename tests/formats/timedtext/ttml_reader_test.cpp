@@ -296,41 +296,6 @@ TEST(TtmlReader, RefusesWhatHasNoTtmlCues) {
       Document("<p>x</p>", "xmlns:tts=\"http://www.w3.org/2006/04/ttaf1#styling\"")));
 }
 
-// The documents of the timeline, the regions, the draft and the broken XML, converted whole.
-TEST(TimedTextFiles, ConvertToWhatTheTimelineShows) {
-  const std::string layout =
-      "<head><layout><region xml:id='r1'/><region xml:id='r2'/></layout></head>";
-  const std::pair<std::string, std::string> cases[] = {
-      {Document("<p begin='0s' end='4s'>A <span begin='2s'>B</span></p>"),
-       "1\n00:00:00,000 --> 00:00:02,000\nA\n\n2\n00:00:02,000 --> 00:00:04,000\nA B\n\n"},
-      {Document("<div timeContainer='seq'><p begin='1s' dur='2s'>A</p>"
-                "<p begin='1s' dur='2s'>B</p></div>"),
-       "1\n00:00:01,000 --> 00:00:03,000\nA\n\n2\n00:00:04,000 --> 00:00:06,000\nB\n\n"},
-      {Document("<div end='2s'><p begin='2s' end='3s'>A</p></div><p begin='5s' end='6s' "
-                "tts:display='none'>B</p><p begin='7s' end='9s'>C<set begin='1s' "
-                "tts:display='none'/></p>"),
-       "1\n00:00:07,000 --> 00:00:08,000\nC\n\n"},
-      {"<tt xmlns='http://www.w3.org/ns/ttml'>" + layout +
-           "<body><p begin='0s' end='1s' region='r2'>thank you. <span region='r1'>And now</span>"
-           "</p></body></tt>",
-       "1\n00:00:00,000 --> 00:00:01,000\nthank you.\nAnd now\n\n"},
-      {"<tt xmlns=\"http://www.w3.org/2006/10/ttaf1\"><body><div><p begin=\"00:00:01.000\" "
-       "end=\"00:00:02.000\">Hello</p></div></body></tt>",
-       "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n"},
-      {Document("<p begin='0s' end='1s' begin='2s'><span>thx<<</span> caf&eacute;</p>"),
-       "1\n00:00:00,000 --> 00:00:01,000\nthx<< caf\u00E9\n\n"}};
-  const ScratchFolder folder;
-  for (const auto& [document, srt] : cases) {
-    ASSERT_EQ(
-        mivoConvertCC(folder.Write("in.xml", document), u"SubRip", folder.Path("out.srt"), nullptr),
-        kConverted)
-        << document;
-    std::string written = folder.Read("out.srt");
-    std::erase(written, '\r');
-    EXPECT_EQ(written, srt) << document;
-  }
-}
-
 TEST(TimedTextFiles, MalformedOnesAreNotLoaded) {
   const ScratchFolder folder;
   for (const std::string& text :

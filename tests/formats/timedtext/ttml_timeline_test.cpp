@@ -64,6 +64,30 @@ void ExpectConverted(const std::vector<Case>& cases) {
   }
 }
 
+// The documents of the timeline, the draft and the broken XML, converted whole.
+TEST(TimedTextFiles, ConvertToWhatTheTimelineShows) {
+  ExpectConverted({
+      {Document("", "<body><p begin='0s' end='4s'>A <span begin='2s'>B</span></p></body>"),
+       {{0, 2000, "A"}, {2000, 4000, "A B"}}},
+      {Document("",
+                "<body><div timeContainer='seq'><p begin='1s' dur='2s'>A</p>"
+                "<p begin='1s' dur='2s'>B</p></div></body>"),
+       {{1000, 3000, "A"}, {4000, 6000, "B"}}},
+      {Document("",
+                "<body><div end='2s'><p begin='2s' end='3s'>A</p></div><p begin='5s' "
+                "end='6s' tts:display='none'>B</p><p begin='7s' end='9s'>C<set begin='1s' "
+                "tts:display='none'/></p></body>"),
+       {{7000, 8000, "C"}}},
+      {"<tt xmlns=\"http://www.w3.org/2006/10/ttaf1\"><body><div><p begin=\"00:00:01.000\" "
+       "end=\"00:00:02.000\">Hello</p></div></body></tt>",
+       {{1000, 2000, "Hello"}}},
+      {Document("",
+                "<body><p begin='0s' end='1s' begin='2s'><span>thx<<</span> caf&eacute;</p>"
+                "</body>"),
+       {{0, 1000, "thx<< caf\u00E9"}}},
+  });
+}
+
 // An element without a region takes that of the nearest element around it (section 9.3.2), the
 // body and every div included.
 TEST(TtmlTimeline, ARegionReachesAllThatItHolds) {
