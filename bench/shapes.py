@@ -63,6 +63,12 @@ def _seq_divs(size):
                         + _repeated('<p dur="1s">Some plain words</p>')(size) + "</div>")
 
 
+def _timed_spans(size):
+    """Paragraphs without times of their own, each lasting as the span that it holds."""
+    span = '<p><span begin="{0}s" dur="1s">Some plain words</span> and more</p>\n'.format
+    return _TTML.format("<div>" + _rows(size, span) + "</div>")
+
+
 def _timed_nested_spans(size):
     """Spans as deep as a document may go, each beginning a millisecond after the one around it."""
     return _TTML.format('<div><p begin="0s" end="99999s">'
@@ -135,6 +141,7 @@ SHAPES = {
     "nested elements": ("Timed Text 1.0", _nested_spans),
     "seq spans": ("Timed Text 1.0", _seq_spans),
     "seq divs": ("Timed Text 1.0", _seq_divs),
+    "untimed paragraphs": ("Timed Text 1.0", _timed_spans),
     "nested tags": ("SubRip", _nested_tags),
     "colourless fonts": ("SubRip", _colourless_fonts),
     "attributes": ("Timed Text 1.0", _attributes),

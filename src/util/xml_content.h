@@ -9,6 +9,11 @@
 
 namespace mivo::XmlUtil {
 
+/// The white space of XML: blank, tab, carriage return and line feed.
+constexpr bool IsXmlSpace(char32_t unit) {
+  return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
+}
+
 /// The attribute's value as it lies in the tree; empty when there is no such attribute.
 std::string_view AttributeView(const XmlElement* element, const char* name);
 

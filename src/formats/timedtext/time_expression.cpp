@@ -110,7 +110,7 @@ double SecondsToMs(TextView seconds) {
 double TicksToMs(std::int64_t ticks, std::int64_t rate) {
   const std::int64_t seconds = ticks / rate;
   const double rest = static_cast<double>(ticks % rate) * 1000 / static_cast<double>(rate);
-  return static_cast<double>(seconds) * 1000 + std::trunc(rest);
+  return static_cast<double>(seconds) * 1000 + rest;
 }
 
 double Milliseconds(TextView text, FourthField fourth, const TimeBase& base) {
@@ -148,12 +148,11 @@ WideString FormatOffset(double ms, int decimals, TextView metric) {
   return text.append(metric);
 }
 
-// Reading truncates, so ticks finer than a millisecond are rounded up.
+// The nearest tick, which reads back as the same millisecond.
 WideString FormatTicks(std::int64_t ms, std::int64_t rate) {
   const std::int64_t seconds = ms / 1000;
   const double rest = static_cast<double>(ms % 1000) * static_cast<double>(rate) / 1000;
-  const double ticks = static_cast<double>(seconds) * static_cast<double>(rate) +
-                       (rate >= 1000 ? std::ceil(rest) : RoundHalfUp(rest));
+  const double ticks = static_cast<double>(seconds) * static_cast<double>(rate) + RoundHalfUp(rest);
   return intToWStr(SaturatingCast<std::int64_t>(ticks)) + u't';
 }
 

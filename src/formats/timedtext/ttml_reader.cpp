@@ -1,8 +1,8 @@
 #include "formats/timedtext/ttml_reader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <set>
 #include <unordered_map>
 
 #include "core/current_settings.h"
@@ -10,12 +10,11 @@
 #include "formats/timedtext/time_expression.h"
 #include "formats/timedtext/ttml_names.h"
 #include "formats/timedtext/ttml_paragraphs.h"
+#include "formats/timedtext/ttml_steps.h"
 #include "formats/timedtext/ttml_styles.h"
 #include "formats/timedtext/ttml_timeline.h"
 #include "platform/unicode.h"
 #include "util/text.h"
-#include "util/xml_content.h"
-#include "util/xml_search.h"
 
 namespace mivo::Ttml {
 namespace {
@@ -35,130 +34,10 @@ WideString InheritedName(const char* value) {
 
 TextView OrDash(TextView name) { return name.empty() ? u"-" : name; }
 
-constexpr bool IsXmlSpace(char32_t unit) {
-  return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
-}
-
-// A run of text in one style, within one line of a cue.
-struct Run {
-  WideString Text;
-  TextStyle Style;
-};
-
-// Builds a cue's lines the way TTML presents text under its xml:space rules: by default every
-// run of white space, line feeds included, is one blank, and a line loses the blanks at its ends;
-// only br breaks a line. Under xml:space="preserve" white space stays, and a line feed breaks.
-class LineBuilder {
- public:
-  void AddText(std::string_view utf8, const TextStyle& style, bool preserve) {
-    const WideString text = FromUtf8(utf8);
-    WideString* run = nullptr;  // of this style, at the end of the line
-    for (const char16_t unit : text) {
-      if (preserve && IsLineBreak(unit)) {
-        if (unit != u'\n') continue;
-        AddBreak();
-        run = nullptr;
-      } else if (preserve || !IsXmlSpace(unit)) {
-        if (run == nullptr) run = &RunOf(style);
-        *run += unit;
-      } else if (!EndsWithBlank()) {
-        if (run == nullptr) run = &RunOf(style);
-        *run += u' ';
-      }
-    }
-  }
-
-  void AddBreak() { lines_.emplace_back(); }
-
-  /// The text in cue markup, with the colours of the last styled text.
-  Paragraph Finish() && {
-    Paragraph cue;
-    WideString& text = cue.Text;
-    for (std::vector<Run>& line : lines_) {
-      TrimLine(line);
-      if (line.empty()) continue;
-      if (!text.empty()) text += u'\n';
-      AppendMarkup(text, line, cue);
-    }
-    return cue;
-  }
-
- private:
-  bool EndsWithBlank() const {
-    const std::vector<Run>& line = lines_.back();
-    return line.empty() || line.back().Text.back() == u' ';
-  }
-
-  // The text of the line's last run, which a new one of the style follows unless it has that.
-  WideString& RunOf(const TextStyle& style) {
-    std::vector<Run>& line = lines_.back();
-    const auto same = [&style](const TextStyle& other) {
-      return other.Italic == style.Italic && other.Bold == style.Bold &&
-             other.FontColor == style.FontColor && other.BackgroundColor == style.BackgroundColor;
-    };
-    if (line.empty() || !same(line.back().Style)) line.push_back({{}, style});
-    return line.back().Text;
-  }
-
-  static void TrimLine(std::vector<Run>& line) {
-    while (!line.empty()) {
-      WideString& last = line.back().Text;
-      TrimRight(last);
-      if (!last.empty()) break;
-      line.pop_back();
-    }
-    auto first = line.begin();
-    for (; first != line.end(); ++first) {
-      TrimLeft(first->Text);
-      if (!first->Text.empty()) break;
-    }
-    line.erase(line.begin(), first);
-  }
-
-  static void AppendMarkup(WideString& text, const std::vector<Run>& line, Paragraph& cue) {
-    bool italic = false;
-    bool bold = false;
-    for (const auto& [words, style] : line) {
-      const bool wantItalic = style.Italic.value_or(false);
-      const bool wantBold = style.Bold.value_or(false);
-      if (bold && (!wantBold || italic != wantItalic)) text += u"</b>";
-      if (italic && !wantItalic) text += u"</i>";
-      if (!italic && wantItalic) text += u"<i>";
-      if ((!bold || italic != wantItalic) && wantBold) text += u"<b>";
-      italic = wantItalic;
-      bold = wantBold;
-      text += words;
-      if (IsAllBlank(words)) continue;
-      if (style.FontColor) cue.FontColor = *style.FontColor;
-      if (style.BackgroundColor) cue.BackgroundColor = *style.BackgroundColor;
-    }
-    if (bold) text += u"</b>";
-    if (italic) text += u"</i>";
-  }
-
-  std::vector<std::vector<Run>> lines_ = std::vector<std::vector<Run>>(1);
-};
-
-// A text or a line break of a paragraph, and when it shows.
-struct Piece {
-  const char* Text;  // null for a line break
-  TextStyle Style;
-  bool Preserve;
-  IntervalSet Shown;
-};
-
 // When an element is there, displayed, and when its content is visible unless it says otherwise.
 struct Presence {
   IntervalSet Displayed;
   IntervalSet Visible;
-};
-
-const IntervalSet kAlways(Interval{-kForever, kForever});
-
-// The cue of a stretch of time.
-struct Step {
-  Interval Time;
-  Paragraph Cue;
 };
 
 class DocumentReader {
@@ -172,70 +51,38 @@ class DocumentReader {
 
   const TimeBase& Base() const { return base_; }
   const TimeReader& Times() const { return times_; }
+  const StyleSheet& Styles() const { return styles_; }
 
   /// The cues that the paragraph shows, without their attributes: one for each stretch of time in
-  /// which its shown text stays the same. A paragraph without any text shows as one empty cue.
+  /// which its shown text stays the same, with each region's text on lines of its own. A paragraph
+  /// without any text shows as one empty cue, unless it is in no region of those defined.
   std::vector<Step> ReadParagraph(const XmlElement* paragraph, const Timeline& timeline) {
-    const std::optional<std::string_view> region = RegionOf(paragraph);
-    if (styles_.HasRegions() && (!region || styles_.Region(*region) == nullptr)) return {};
-    region_ = region.value_or("");
     const XmlElement* parent = paragraph->Parent()->ToElement();
-    const Presence around = PresenceOf(parent, timeline);
+    const TextStyle own = OwnStyle(paragraph);
     std::vector<Piece> pieces;
-    const bool associated = !styles_.HasRegions() || OwnRegion(paragraph, parent).has_value();
-    const Presence own = ReadElement(
-        paragraph, timeline.Of(paragraph), around, StyleOf(parent).Under(OwnStyle(paragraph)),
-        SpacePreserved(paragraph, IsPreserved(parent)), associated, OwnStyle(paragraph), pieces);
+    const Presence shown =
+        ReadElement(paragraph, timeline, PresenceOf(parent, timeline), StyleOf(parent).Under(own),
+                    SpacePreserved(paragraph, IsPreserved(parent)), own, pieces);
+    std::vector<Step> steps;
     if (pieces.empty()) {
-      std::vector<Step> steps;
-      for (const Interval& interval : own.Displayed.Intervals()) steps.push_back({interval, {}});
+      const std::string_view region = timeline.At(paragraph).Region;
+      if (styles_.HasRegions() && region.empty()) return steps;
+      for (const Interval& interval : shown.Displayed.Intervals()) {
+        steps.push_back({interval, {}, region});
+      }
       return steps;
     }
-    return Steps(pieces);
+    return StepsOf(std::move(pieces), styles_.HasRegions());
   }
 
-  /// The id of the paragraph's region, if it has one.
-  WideString Region() const { return FromUtf8(region_); }
-
-  /// Whether the paragraph's region is at the top.
-  bool IsAtTop() const {
-    if (region_ == "top") return true;
-    const char* align = names_.Style(styles_.Region(region_), "displayAlign");
+  /// Whether the region is at the top.
+  bool IsAtTop(std::string_view region) const {
+    if (region == "top") return true;
+    const char* align = names_.Style(styles_.Region(region), "displayAlign");
     return align != nullptr && std::strcmp(align, "before") == 0;
   }
 
  private:
-  // The region of the nearest element that names one, from the element up to `last`.
-  static std::optional<std::string_view> OwnRegion(const XmlElement* element,
-                                                   const XmlElement* last) {
-    for (; element != nullptr; element = element->Parent()->ToElement()) {
-      if (const char* id = element->Attribute("region")) return id;
-      if (element == last) break;
-    }
-    return std::nullopt;
-  }
-
-  // The region that the paragraph belongs to (section 9.3.2): the nearest that it or an element
-  // around it names, or else the first that an element within it names. Where an element further
-  // out names another, the paragraph belongs to none.
-  std::optional<std::string_view> RegionOf(const XmlElement* paragraph) const {
-    const std::optional<std::string_view> own = OwnRegion(paragraph, nullptr);
-    if (!styles_.HasRegions()) return own;
-    if (own) {
-      for (const XmlElement* element = paragraph; element != nullptr;
-           element = element->Parent()->ToElement()) {
-        const char* id = element->Attribute("region");
-        if (id != nullptr && *own != id) return std::nullopt;
-      }
-      return own;
-    }
-    const XmlNode* named = XmlUtil::FindDescendant(paragraph, [](const XmlNode* node) {
-      return node->ToElement() != nullptr && node->ToElement()->Attribute("region") != nullptr;
-    });
-    if (named == nullptr) return std::nullopt;
-    return std::string_view(named->ToElement()->Attribute("region"));
-  }
-
   // What the element's own style and its set children make of what it inherits.
   Presence Apply(const Interval& active, const Presence& around, const TextStyle& own,
                  const std::vector<std::pair<const XmlElement*, Interval>>& sets) const {
@@ -276,14 +123,12 @@ class DocumentReader {
     return presences_[element] = Apply(timeline.Of(element), around, OwnStyle(element), sets);
   }
 
-  // Only spans and breaks of TTML are text; metadata and foreign elements are not. A span that
-  // names another region than the paragraph's is not shown at all, and without a region of its
-  // own, content is shown only where the paragraph's comes from around it.
-  Presence ReadElement(const XmlElement* element, const Interval& active, const Presence& around,
-                       const TextStyle& style, bool preserve, bool associated, const TextStyle& own,
+  // Only spans and breaks of TTML are text; metadata and foreign elements are not.
+  Presence ReadElement(const XmlElement* element, const Timeline& timeline, const Presence& around,
+                       const TextStyle& style, bool preserve, const TextStyle& own,
                        std::vector<Piece>& pieces) {
-    // The children wait in the shared stack, with their intervals, while their elements are read.
-    TimeContainer container(element, active, times_);
+    const Placement& place = timeline.At(element);
+    // The children wait in the shared stack while their elements are read.
     const std::size_t first = children_.size();
     std::vector<std::pair<const XmlElement*, Interval>> sets;
     for (const XmlNode* node = element->FirstChild(); node != nullptr; node = node->NextSibling()) {
@@ -292,28 +137,23 @@ class DocumentReader {
                                ? (node->ToText() == nullptr ? Content::None : Content::Text)
                                : KindOf(child);
       if (kind == Content::None) continue;
-      children_.push_back({node, kind, container.Next(node)});
-      if (kind == Content::Set) sets.emplace_back(child, children_.back().Time);
+      children_.push_back({node, kind});
+      if (kind == Content::Set) sets.emplace_back(child, timeline.Of(child));
     }
-    Presence presence = Apply(active, around, own, sets);
+    Presence presence = Apply(place.Time, around, own, sets);
+    IntervalSet textShown = presence.Displayed.Within(place.OfText());
+    if (presence.Visible != kAlways) textShown = textShown.Within(presence.Visible);
     for (std::size_t next = first; next < children_.size() && !presence.Displayed.IsEmpty();
          ++next) {
-      const auto [node, kind, time] = children_[next];
-      if (kind == Content::Text || kind == Content::Break) {
-        if (!associated) continue;
-        IntervalSet shown = presence.Displayed.Within(time);
-        if (presence.Visible != kAlways) shown = shown.Within(presence.Visible);
-        if (!shown.IsEmpty()) {
-          pieces.push_back(
-              {kind == Content::Text ? node->Value() : nullptr, style, preserve, shown});
-        }
+      const auto [node, kind] = children_[next];
+      if ((kind == Content::Text || kind == Content::Break) && !textShown.IsEmpty()) {
+        pieces.push_back({kind == Content::Text ? node->Value() : nullptr, style, preserve,
+                          textShown, place.Region});
       } else if (kind == Content::Span) {
         const XmlElement* child = node->ToElement();
-        const char* region = child->Attribute("region");
-        if (styles_.HasRegions() && region != nullptr && region_ != region) continue;
         const TextStyle spanStyle = styles_.OwnStyle(child);
-        ReadElement(child, time, presence, style.Under(spanStyle), SpacePreserved(child, preserve),
-                    associated || region != nullptr, spanStyle, pieces);
+        ReadElement(child, timeline, presence, style.Under(spanStyle),
+                    SpacePreserved(child, preserve), spanStyle, pieces);
       }
     }
     children_.resize(first);
@@ -325,7 +165,6 @@ class DocumentReader {
   struct Child {
     const XmlNode* Node;
     Content Kind;
-    Interval Time;
   };
 
   Content KindOf(const XmlElement* element) const {
@@ -333,105 +172,6 @@ class DocumentReader {
     if (name == "span") return Content::Span;
     if (name == "br") return Content::Break;
     return name == "set" ? Content::Set : Content::None;
-  }
-
-  // The cues of the stretches of time in which the same pieces show.
-  static std::vector<Step> Steps(const std::vector<Piece>& pieces) {
-    const IntervalSet& first = pieces.front().Shown;
-    const bool together =
-        std::ranges::all_of(pieces, [&first](const Piece& piece) { return piece.Shown == first; });
-    std::vector<Step> steps;
-    if (together) {
-      for (const Interval& interval : first.Intervals()) {
-        steps.push_back({interval, CueOf(pieces, nullptr)});
-      }
-      return steps;
-    }
-    struct Change {
-      double Time;
-      std::size_t Piece;
-      bool Shows;
-    };
-    std::vector<Change> changes;
-    const std::vector<bool> inert = Inert(pieces);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      if (inert[i]) continue;
-      for (const Interval& interval : pieces[i].Shown.Intervals()) {
-        changes.push_back({interval.Begin, i, true});
-        changes.push_back({interval.End, i, false});
-      }
-    }
-    // At one time, what ends goes before what begins.
-    std::ranges::sort(changes, {},
-                      [](const Change& change) { return std::pair(change.Time, change.Shows); });
-    std::set<std::size_t> shown;
-    for (auto change = changes.begin(); change != changes.end();) {
-      const double time = change->Time;
-      for (; change != changes.end() && change->Time == time; ++change) {
-        if (change->Shows) {
-          shown.insert(change->Piece);
-        } else {
-          shown.erase(change->Piece);
-        }
-      }
-      if (shown.empty() || change == changes.end()) continue;
-      const Interval stretch = {time, change->Time};
-      Paragraph cue = CueOf(pieces, &shown);
-      if (cue.Text.empty()) continue;
-      if (!steps.empty() && steps.back().Time.End == time && SameCue(steps.back().Cue, cue)) {
-        steps.back().Time.End = stretch.End;
-      } else {
-        steps.push_back({stretch, std::move(cue)});
-      }
-    }
-    return steps;
-  }
-
-  // The pieces that never change the cue, whose times need not split it: empty texts, and blanks
-  // under the default handling of white space that show only while the text before them ends in a
-  // blank or a line break (the blanks between change neither), or that follow nothing but blanks.
-  static std::vector<bool> Inert(const std::vector<Piece>& pieces) {
-    std::vector<bool> inert(pieces.size());
-    const Piece* before = nullptr;  // the last piece that is not blank
-    bool beforeEndsInBlank = true;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      const Piece& piece = pieces[i];
-      const std::string_view text = piece.Text == nullptr ? "" : piece.Text;
-      const bool blank = piece.Text != nullptr && !piece.Preserve &&
-                         std::ranges::all_of(text, [](char byte) { return IsXmlSpace(byte); });
-      if (piece.Text != nullptr && text.empty()) {
-        inert[i] = true;
-      } else if (blank) {
-        inert[i] = beforeEndsInBlank && (before == nullptr || before->Shown.Covers(piece.Shown));
-      } else {
-        before = &piece;
-        beforeEndsInBlank = piece.Text == nullptr || (!piece.Preserve && IsXmlSpace(text.back()));
-      }
-    }
-    return inert;
-  }
-
-  static bool SameCue(const Paragraph& one, const Paragraph& other) {
-    return one.Text == other.Text && one.FontColor == other.FontColor &&
-           one.BackgroundColor == other.BackgroundColor;
-  }
-
-  // Of all the pieces when `shown` is null.
-  static Paragraph CueOf(const std::vector<Piece>& pieces, const std::set<std::size_t>* shown) {
-    LineBuilder lines;
-    const auto add = [&lines](const Piece& piece) {
-      if (piece.Text == nullptr) {
-        lines.AddBreak();
-      } else {
-        lines.AddText(piece.Text, piece.Style, piece.Preserve);
-      }
-    };
-    if (shown == nullptr) {
-      for (const Piece& piece : pieces) add(piece);
-    } else {
-      for (const std::size_t index : *shown) add(pieces[index]);
-    }
-    return std::move(lines).Finish();
   }
 
   static bool SpacePreserved(const XmlElement* element, bool inherited) {
@@ -474,7 +214,6 @@ class DocumentReader {
   StyleSheet styles_;
   TimeBase base_;
   TimeReader times_;
-  std::string_view region_;  // of the paragraph being read
   std::unordered_map<const XmlElement*, TextStyle> computed_;
   std::unordered_map<const XmlElement*, TextStyle> regionStyles_;
   std::unordered_map<const XmlElement*, bool> preserved_;
@@ -512,13 +251,14 @@ bool ReadDocument(const XmlDocument* document, Subtitle& subtitle) {
   TimeExpressionMode = TimeForm::Frames;
 
   std::vector<Paragraph>& cues = subtitle.Paragraphs;
-  const Timeline timeline(body, names, reader.Times());
+  const Timeline timeline(body, names, reader.Times(), reader.Styles());
   DivNumbers<const XmlElement> divs(names);
   for (const XmlElement* paragraph : timeline.Paragraphs()) {
     const std::int32_t div = divs.Of(paragraph);
-    for (auto& [time, cue] : reader.ReadParagraph(paragraph, timeline)) {
-      cue.StartTime = {time.Begin};
-      cue.EndTime = {time.End};
+    for (auto& [time, cue, region] : reader.ReadParagraph(paragraph, timeline)) {
+      // To the nearest millisecond, which is as fine as cues are written.
+      cue.StartTime = {std::round(time.Begin)};
+      cue.EndTime = {std::round(time.End)};
       if (!cues.empty() && cues.back().StartTime.WholeMs() == cue.StartTime.WholeMs()) {
         if (!cue.Text.empty()) AppendLine(cues.back().Text, cue.Text);
         continue;
@@ -526,8 +266,8 @@ bool ReadDocument(const XmlDocument* document, Subtitle& subtitle) {
       Paragraph& added = cues.emplace_back(std::move(cue));
       ReadAttributes(added, paragraph, document->RootElement(), names);
       added.SourceDiv = div;
-      added.Region = reader.Region();
-      if (reader.IsAtTop()) added.Text.insert(0, u"{\\an8}");
+      added.Region = FromUtf8(region);
+      if (reader.IsAtTop(region)) added.Text.insert(0, u"{\\an8}");
     }
   }
   subtitle.NumberFrom(1);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/unicode.h"
+#include "util/xml_content.h"
 
 namespace mivo::Ttml {
 
@@ -84,70 +85,115 @@ bool TimeReader::IsSequence(const XmlElement* element) {
   return container != nullptr && std::strcmp(container, "seq") == 0;
 }
 
-TimeContainer::TimeContainer(const XmlElement* element, const Interval& active,
-                             const TimeReader& times)
-    : active_(active),
-      times_(times),
-      sequence_(TimeReader::IsSequence(element)),
-      reference_(active.Begin) {}
+namespace {
 
-Interval TimeContainer::Next(const XmlNode* child) {
-  const XmlElement* element = child->ToElement();
-  const std::optional<double> begin =
-      element == nullptr ? std::nullopt : times_.Time(element, "begin");
-  const std::optional<double> end = element == nullptr ? std::nullopt : times_.Time(element, "end");
-  const std::optional<double> duration =
-      element == nullptr ? std::nullopt : times_.Time(element, "dur");
-  Interval own = {reference_ + begin.value_or(0), kForever};
-  if (end) own.End = reference_ + *end;
+// A text that shows something; blanks alone show nothing.
+bool IsShownText(const XmlNode* node) {
+  if (node->ToText() == nullptr) return false;
+  const std::string_view value = node->Value();
+  return !std::ranges::all_of(value, [](char byte) { return XmlUtil::IsXmlSpace(byte); });
+}
+
+}  // namespace
+
+Timeline::Timeline(const XmlElement* body, const TtmlNames& names, const TimeReader& times,
+                   const StyleSheet& styles)
+    : names_(names), times_(times), styles_(styles) {
+  Add(body, Kind::Division, kNoParent, 0);
+  Close();
+}
+
+const Placement& Timeline::At(const XmlElement* element) const {
+  static const Placement kNever;
+  const auto found = indices_.find(element);
+  return found == indices_.end() ? kNever : entries_[found->second].Place;
+}
+
+Timeline::Kind Timeline::KindOf(const XmlElement* element, Kind parent) const {
+  const std::string_view name = names_.LocalName(element);
+  if (name == "set") return Kind::Set;
+  if (parent == Kind::Paragraph || parent == Kind::Span) {
+    return name == "span" ? Kind::Span : Kind::None;
+  }
+  if (name == "p") return Kind::Paragraph;
+  return name == "div" ? Kind::Division : Kind::None;
+}
+
+std::string_view Timeline::RegionOf(const XmlElement* element, std::size_t parent) const {
+  const char* id = element->Attribute("region");
+  if (id != nullptr && (!styles_.HasRegions() || styles_.Region(id) != nullptr)) return id;
+  return parent == kNoParent ? std::string_view() : entries_[parent].Place.Region;
+}
+
+// Adds the element, timed from the reference, and all that it holds; gives its interval.
+Interval Timeline::Add(const XmlElement* element, Kind kind, std::size_t parent, double reference) {
+  const std::optional<double> begin = times_.Time(element, "begin");
+  const std::optional<double> end = times_.Time(element, "end");
+  const std::optional<double> duration = times_.Time(element, "dur");
+  Interval own = {reference + begin.value_or(0), kForever};
+  if (end) own.End = reference + *end;
   if (duration) own.End = std::min(own.End, own.Begin + *duration);
-  if (sequence_ && !end && !duration) own.End = own.Begin;
-  const Interval active = own.Within(active_);
-  if (sequence_) reference_ = std::max(active.Begin, active.End);
-  return active;
+  if (begin || end || duration) statesTime_ = true;
+  for (const double stated :
+       {begin ? own.Begin : -kForever, end || duration ? own.End : -kForever}) {
+    if (stated < kForever) latestStated_ = std::max(latestStated_, stated);
+  }
+
+  const std::size_t index = entries_.size();
+  entries_.push_back(
+      {kind, parent, {own, RegionOf(element, parent), TimeReader::IsSequence(element)}});
+  indices_.emplace(element, index);
+  if (kind == Kind::Paragraph) paragraphs_.push_back(element);
+  if (kind == Kind::Set) {
+    // A set is no content: in parallel it lasts as its parent, in a sequence no time.
+    if (!end && !duration && entries_[parent].Place.Sequence) own.End = own.Begin;
+  } else {
+    const double held = EndOfChildren(element, index, own.Begin);
+    if (!end && !duration) own.End = held;
+  }
+  entries_[index].Place.Time = own;
+  return own;
 }
 
-Timeline::Timeline(const XmlElement* body, const TtmlNames& names, const TimeReader& times)
-    : names_(names), times_(times) {
-  const std::optional<double> begin = times.Time(body, "begin");
-  const std::optional<double> end = times.Time(body, "end");
-  const std::optional<double> duration = times.Time(body, "dur");
-  Interval active = {begin.value_or(0), end.value_or(kForever)};
-  if (duration) active.End = std::min(active.End, active.Begin + *duration);
-  Visit(body, active, begin || end || duration);
+// When the element's children have ended, for an element that states no end of its own.
+double Timeline::EndOfChildren(const XmlElement* element, std::size_t index, double begin) {
+  const Kind kind = entries_[index].ElementKind;
+  const bool sequence = entries_[index].Place.Sequence;
+  const bool holdsText = kind == Kind::Paragraph || kind == Kind::Span;
+  double reference = begin;
+  double ended = begin;
+  for (const XmlNode* node = element->FirstChild(); node != nullptr; node = node->NextSibling()) {
+    const XmlElement* child = node->ToElement();
+    if (child == nullptr) {
+      if (holdsText && !sequence && IsShownText(node)) ended = kForever;
+      continue;
+    }
+    const Kind childKind = KindOf(child, kind);
+    if (childKind == Kind::None) continue;
+    const Interval interval = Add(child, childKind, index, reference);
+    if (sequence) reference = std::max(interval.Begin, interval.End);
+    if (childKind != Kind::Set) ended = sequence ? reference : std::max(ended, interval.End);
+  }
+  return ended;
 }
 
-Interval Timeline::Of(const XmlElement* element) const {
-  const auto found = intervals_.find(element);
-  return found == intervals_.end() ? Interval{0, 0} : found->second;
-}
-
-void Timeline::Visit(const XmlElement* element, const Interval& active, bool timed) {
+// Clips each element to its parent, and closes the paragraphs that are still open.
+void Timeline::Close() {
   constexpr double kUntimedDurationMs = 3000;
-  intervals_[element] = active;
-  timed = timed || TimeReader::IsSequence(element);
-  TimeContainer children(element, active, times_);
-  for (const XmlElement* child = element->FirstChildElement(); child != nullptr;
-       child = child->NextSiblingElement()) {
-    const std::string_view name = names_.LocalName(child);
-    if (name == "set") {
-      intervals_[child] = children.Next(child);
-      continue;
+  double previousEnd = 0;
+  for (Entry& entry : entries_) {
+    Interval& time = entry.Place.Time;
+    if (!statesTime_ && entry.ElementKind == Kind::Division) {
+      time = {0, kForever};
+    } else if (!statesTime_ && entry.ElementKind == Kind::Paragraph) {
+      time = {previousEnd, previousEnd + kUntimedDurationMs};
+      previousEnd = time.End;
+    } else if (entry.Parent != kNoParent) {
+      time = time.Within(entries_[entry.Parent].Place.Time);
     }
-    if (name != "p" && name != "div") continue;
-    const bool childTimed = timed || child->Attribute("begin") != nullptr ||
-                            child->Attribute("end") != nullptr ||
-                            child->Attribute("dur") != nullptr;
-    Interval interval = children.Next(child);
-    if (name == "div") {
-      Visit(child, interval, childTimed);
-      continue;
+    if (entry.ElementKind == Kind::Paragraph && time.End == kForever && time.Begin < kForever) {
+      time.End = latestStated_ > time.Begin ? latestStated_ : time.Begin + kUntimedDurationMs;
     }
-    if (!childTimed) interval = {previousEnd_, kForever};
-    if (interval.End == kForever) interval.End = interval.Begin + kUntimedDurationMs;
-    intervals_[child] = interval;
-    paragraphs_.push_back(child);
-    previousEnd_ = std::max(interval.Begin, interval.End);
   }
 }
 

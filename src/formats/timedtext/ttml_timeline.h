@@ -1,13 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "formats/timedtext/time_expression.h"
 #include "formats/timedtext/ttml_names.h"
+#include "formats/timedtext/ttml_styles.h"
 
 // The timeline of a TTML document (TTML 1.0, section 10.4): when each element is active.
 
@@ -61,6 +64,8 @@ class IntervalSet {
   std::vector<Interval> many_;  // when there are more than one
 };
 
+inline const IntervalSet kAlways(Interval{-kForever, kForever});
+
 /// Reads the times of an element and the way it times its children.
 class TimeReader {
  public:
@@ -75,46 +80,69 @@ class TimeReader {
   TimeBase base_;
 };
 
-/// Times the children of one element in document order: in parallel, each from the element's
-/// begin, or in sequence, each from the end of the one before (section 10.2.4). Each child's
-/// interval ends with the element's.
-class TimeContainer {
- public:
-  TimeContainer(const XmlElement* element, const Interval& active, const TimeReader& times);
+/// When an element of the body is active, and the region that its content shows in.
+struct Placement {
+  Interval Time = {0, 0};
+  /// The region that the element or the nearest element around it names; empty for none.
+  std::string_view Region;
+  /// Whether the element times its children one after another (section 10.2.4).
+  bool Sequence = false;
 
-  /// The interval of the next child. A text is an anonymous span, which a sequence passes over at
-  /// once; so does a sequence any child that states no end and no duration. In parallel, such a
-  /// child lasts as long as the element.
-  Interval Next(const XmlNode* child);
-
- private:
-  Interval active_;
-  const TimeReader& times_;
-  bool sequence_;
-  double reference_;  // what the next child's times count from
+  /// When the element's own text and line breaks show: while the element is active, or never in a
+  /// sequence, which passes over them at once (section 10.4).
+  Interval OfText() const { return Sequence ? Interval{Time.Begin, Time.Begin} : Time; }
 };
 
-/// The intervals of the body, its divs and paragraphs, and the animation among them. A paragraph of
-/// a document that times none of it follows the one before; one that would last for ever lasts
-/// three seconds.
+/// The timeline of the body (section 10.4): each div, paragraph, span and set is timed within its
+/// parent, in parallel from the parent's begin or in sequence from the end of the sibling before.
+/// An element that states no end lasts as what it holds: in parallel until the last of its
+/// children has ended, in sequence until the last one ends; text of its own keeps it open in
+/// parallel, while blanks, line breaks and sets hold nothing. A paragraph that is still open at
+/// the end lasts up to the latest time that the document states, or three seconds where that is
+/// not later than its begin. A document that states no time at all shows its paragraphs one after
+/// another, three seconds each.
+///
+/// Content shows in the region that it or the nearest element around it names (section 9.3.2),
+/// even where an element further out names another, so that words placed so are not lost. Once
+/// the document defines regions, a name that is not one of them counts as none.
 class Timeline {
  public:
-  Timeline(const XmlElement* body, const TtmlNames& names, const TimeReader& times);
+  Timeline(const XmlElement* body, const TtmlNames& names, const TimeReader& times,
+           const StyleSheet& styles);
 
   /// The paragraphs in document order; one within another is only its content.
   const std::vector<const XmlElement*>& Paragraphs() const { return paragraphs_; }
 
-  /// The interval of the body, a div, a paragraph or a set among them; empty for another element.
-  Interval Of(const XmlElement* element) const;
+  /// The placement of the body or of a div, paragraph, span or set in it; never active for another
+  /// element.
+  const Placement& At(const XmlElement* element) const;
+  Interval Of(const XmlElement* element) const { return At(element).Time; }
 
  private:
-  void Visit(const XmlElement* element, const Interval& active, bool timed);
+  enum class Kind { None, Division, Paragraph, Span, Set };
+
+  struct Entry {
+    Kind ElementKind;
+    std::size_t Parent;  // kNoParent for the body
+    Placement Place;
+  };
+
+  static constexpr std::size_t kNoParent = SIZE_MAX;
+
+  Kind KindOf(const XmlElement* element, Kind parent) const;
+  std::string_view RegionOf(const XmlElement* element, std::size_t parent) const;
+  Interval Add(const XmlElement* element, Kind kind, std::size_t parent, double reference);
+  double EndOfChildren(const XmlElement* element, std::size_t index, double begin);
+  void Close();
 
   const TtmlNames& names_;
   const TimeReader& times_;
+  const StyleSheet& styles_;
   std::vector<const XmlElement*> paragraphs_;
-  std::unordered_map<const XmlElement*, Interval> intervals_;
-  double previousEnd_ = 0;
+  std::vector<Entry> entries_;  // in document order, each after its parent
+  std::unordered_map<const XmlElement*, std::size_t> indices_;
+  bool statesTime_ = false;
+  double latestStated_ = 0;
 };
 
 }  // namespace mivo::Ttml

@@ -1,5 +1,7 @@
 #include "formats/timedtext/time_expression.h"
 
+#include <cmath>
+
 #include "support/formats.h"
 
 namespace mivo::Ttml {
@@ -22,7 +24,7 @@ TEST(TimeExpression, ReadsEachFormAndRemembersIt) {
       {u"1.001s", 1001, Seconds},
       {u"1,5s", 1500, Seconds},
       {u"12.5ms", 12.5, Milliseconds},
-      {u"36000009999t", 3600000, Ticks},
+      {u"36000009999t", 3600000.9999, Ticks},
       {u"00:00:01.050", 1050, ClockMilliseconds},
       {u"00:00:01.5", 1500, {}},
       {u"00:00:01,25", 1250, {}},
@@ -99,11 +101,14 @@ TEST(TimeExpression, WritesEachForm) {
   for (const auto& [form, ms, text] : cases) EXPECT_EQ(Format(form, ms), text);
 }
 
+// Cues are read to the nearest millisecond.
 TEST(TimeExpression, NoMillisecondIsLostOnTheWayBack) {
-  const TimeBase base = {25, 1, 44100};
-  for (const TimeForm form : {TimeForm::Seconds, TimeForm::Ticks}) {
-    for (int ms = 0; ms < 10'000'000; ms += 4999) {
-      ASSERT_EQ(Parse(stringToWide(Format(form, ms, base)), base), ms);
+  for (const std::int64_t tickRate : {std::int64_t{44100}, std::int64_t{1001}, kDefaultTickRate}) {
+    const TimeBase base = {25, 1, tickRate};
+    for (const TimeForm form : {TimeForm::Seconds, TimeForm::Ticks}) {
+      for (int ms = 0; ms < 10'000'000; ms += 4999) {
+        ASSERT_EQ(std::round(Parse(stringToWide(Format(form, ms, base)), base)), ms) << tickRate;
+      }
     }
   }
 }
