@@ -67,6 +67,12 @@ TEST_F(ConvertExport, LeavesOutCuesThatShowNoText) {
        "<p begin='0.2s' end='0.5s' region='top'><span></span></p>"
        "<p begin='0.5s' end='1s' region='top'><br/></p>"
        "<p begin='1s' end='2s' region='top'> <span>A</span></p></div></body></tt>"},
+      // Empty paragraphs that start with the shown one neither add a line to it nor cut its end.
+      {"ttml-together.xml",
+       "<tt xmlns='http://www.w3.org/ns/ttml' xmlns:tts='http://www.w3.org/ns/ttml#styling'>"
+       "<head><layout><region xml:id='top' tts:displayAlign='before'/></layout></head>"
+       "<body region='top'><div><p begin='1s' end='1.5s'><span/></p><p begin='1s' end='2s'>A</p>"
+       "<p begin='1s' end='1.5s'><br/></p></div></body></tt>"},
       {"blocks.srt",
        "1\n00:00:00,500 --> 00:00:01,000\n{\\an8}\n\n"
        "2\n00:00:01,000 --> 00:00:02,000\nA\n\n"
@@ -77,7 +83,8 @@ TEST_F(ConvertExport, LeavesOutCuesThatShowNoText) {
     ASSERT_EQ(Convert(u"SubRip"), kConverted);
     EXPECT_EQ(folder.Read("out.srt"),
               "1\r\n00:00:01,000 --> 00:00:02,000\r\n" +
-                  std::string(std::string_view(name) == "ttml.xml" ? "{\\an8}" : "") + "A\r\n\r\n");
+                  std::string(std::string_view(name).starts_with("ttml") ? "{\\an8}" : "") +
+                  "A\r\n\r\n");
   }
   // Words in braces are words.
   input = folder.Write("braces.srt", "1\n00:00:01,000 --> 00:00:02,000\n{sighs}\n");

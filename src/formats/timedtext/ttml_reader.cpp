@@ -14,6 +14,7 @@
 #include "formats/timedtext/ttml_styles.h"
 #include "formats/timedtext/ttml_timeline.h"
 #include "platform/unicode.h"
+#include "util/markup.h"
 #include "util/text.h"
 
 namespace mivo::Ttml {
@@ -260,8 +261,14 @@ bool ReadDocument(const XmlDocument* document, Subtitle& subtitle) {
       cue.StartTime = {std::round(time.Begin)};
       cue.EndTime = {std::round(time.End)};
       if (!cues.empty() && cues.back().StartTime.WholeMs() == cue.StartTime.WholeMs()) {
-        if (!cue.Text.empty()) AppendLine(cues.back().Text, cue.Text);
-        continue;
+        // A cue that shows nothing adds nothing to the one it starts with, and gives way to one
+        // that shows text, so that it neither puts an empty line above that text nor cuts its end.
+        if (ShowsNoText(cue.Text)) continue;
+        if (!ShowsNoText(cues.back().Text)) {
+          AppendLine(cues.back().Text, cue.Text);
+          continue;
+        }
+        cues.pop_back();
       }
       Paragraph& added = cues.emplace_back(std::move(cue));
       ReadAttributes(added, paragraph, document->RootElement(), names);
