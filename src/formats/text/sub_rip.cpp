@@ -114,7 +114,9 @@ bool BeginsAsWebVtt(const InputFile& input) { return input.StartsWith(u"WEBVTT",
 }  // namespace
 
 bool SubRip::Detect(const InputFile& input) {
-  return !BeginsAsWebVtt(input) && DetectByTrialParse(input);
+  const auto holds = [&input](const char* sign) { return input.Contains(sign); };
+  return !BeginsAsWebVtt(input) && std::ranges::any_of(SubRipTimeLine::kArrowSigns, holds) &&
+         DetectByTrialParse(input);
 }
 
 bool SubRip::HasOwnMark(const InputFile& input) const {
