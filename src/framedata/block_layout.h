@@ -3,16 +3,20 @@
 #include <cstddef>
 #include <cstdint>
 
-/// Offsets in the caption block that VFRAME describes.
+#include "framedata/cdp_layout.h"
+
+/// Offsets in the caption block that VFRAME describes: the ancillary packet's DID from kPacket on,
+/// and from kCdp on the CDP, laid out as CdpLayout says.
 namespace mivo::BlockLayout {
 
 inline constexpr std::size_t kPacket = 4;
 inline constexpr std::size_t kDataCount = 6;
 inline constexpr std::size_t kCdp = 7;
-inline constexpr std::size_t kCdpLength = 9;
-inline constexpr std::size_t kFrameRate = 10;
-inline constexpr std::size_t kSequence = 12;
-inline constexpr std::size_t kHeaderSize = 14;
-inline constexpr std::size_t kCcCount = 15;
+inline constexpr std::size_t kCdpLength = kCdp + CdpLayout::kLength;
+inline constexpr std::size_t kFrameRate = kCdp + CdpLayout::kFrameRate;
+inline constexpr std::size_t kSequence = kCdp + CdpLayout::kSequence;
+inline constexpr std::size_t kHeaderSize = kCdp + CdpLayout::kHeaderSize;
+/// cc_count, where no time code section comes before the caption data section.
+inline constexpr std::size_t kCcCount = kHeaderSize + 1;
 
 }  // namespace mivo::BlockLayout

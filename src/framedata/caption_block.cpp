@@ -73,7 +73,7 @@ void ReportBadStart(const char* tag, ByteView block) {
 /// Writes the low 16 bits of `sequence` into header and footer, and then the checksum. The block
 /// must hold its own size.
 void Stamp(std::uint8_t* block, std::uint32_t sequence) {
-  const ByteView packet(block, block[kDataCount] + kCdp);
+  const ByteView packet(block, OwnSize(ByteView(block, kHeaderSize)));
   const std::size_t footer = FooterSequence(packet);
   const std::size_t checksum = footer + 2;
   block[kSequence] = block[footer] = static_cast<std::uint8_t>(sequence >> 8);

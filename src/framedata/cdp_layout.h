@@ -16,6 +16,7 @@ inline constexpr std::uint32_t kIdentifier = 0x9669;
 inline constexpr std::size_t kLength = 2;
 inline constexpr std::size_t kFrameRate = 3;
 inline constexpr std::size_t kFlags = 4;
+inline constexpr std::size_t kSequence = 5;
 inline constexpr std::size_t kHeaderSize = 7;
 /// Identifier, sequence number and checksum.
 inline constexpr std::size_t kFooterSize = 4;
