@@ -1,5 +1,7 @@
 #include "formats/broadcast/scc_reader.h"
 
+#include <algorithm>
+
 #include "core/frame_time.h"
 #include "util/text.h"
 
@@ -65,15 +67,18 @@ void SplitWords(TextView text, std::vector<TextView>& words) {
 
 }  // namespace
 
+// An encoder plays a file's lines in order, one word a frame. Where frames that carry past a
+// second, or lines timed closer than their words take, put a time code among or before the words
+// of the line above, this line is sent once those are.
 void Reader::ReadLine(TimeCode time, TextView words) {
-  lineFrame_ = NearestFrame(time, frameRate_);
+  const std::int64_t lineFrame = std::max(NearestFrame(time, frameRate_), firstFreeFrame_);
   SplitWords(words, words_);
   const auto next = [this](std::size_t i) {
     return i + 1 < words_.size() ? words_[i + 1] : TextView();
   };
   for (std::size_t i = 0; i < words_.size(); ++i) {
     const TextView word = words_[i];
-    frame_ = lineFrame_ + static_cast<std::int64_t>(i);
+    frame_ = lineFrame + static_cast<std::int64_t>(i);
     if (IsDoubled(word, next(i))) {
       ++i;
       // This one character counts once even when it is sent three times.
@@ -82,14 +87,16 @@ void Reader::ReadLine(TimeCode time, TextView words) {
     ReadWord(word);
     if (screen_.TakeChange() && !changedAt_) changedAt_ = frame_;
   }
-  frame_ = lineFrame_ + static_cast<std::int64_t>(words_.size());
+  firstFreeFrame_ = lineFrame + static_cast<std::int64_t>(words_.size());
   ShowChanges();
 }
 
 std::vector<Paragraph> Reader::Finish() {
   constexpr double kLastCaptionMs = 1000;
   ShowChanges();
-  if (cueOnScreen_) cues_.back().EndTime = {TimeOfFrame(frame_).Milliseconds + kLastCaptionMs};
+  if (cueOnScreen_) {
+    cues_.back().EndTime = {TimeOfFrame(firstFreeFrame_).Milliseconds + kLastCaptionMs};
+  }
   return std::move(cues_);
 }
 

@@ -15,7 +15,8 @@ class Reader {
  public:
   explicit Reader(double frameRate) : frameRate_(frameRate) {}
 
-  /// Takes the words of one caption line, which are sent one a frame from its time code on.
+  /// Takes the words of one caption line, which are sent one a frame from its time code on, or
+  /// from the frame after the last word of the line before where that is later.
   void ReadLine(TimeCode time, TextView words);
 
   /// Ends the caption that is still on screen a second after the last word, and gives the cues.
@@ -45,8 +46,8 @@ class Reader {
   std::optional<std::int64_t> changedAt_;  // the frame of the first change not yet in a cue
   bool otherChannel_ = false;              // the last control code was one of channel 2
 
-  std::int64_t lineFrame_ = 0;
-  std::int64_t frame_ = 0;  // of the word that is being read
+  std::int64_t frame_ = 0;           // of the word that is being read
+  std::int64_t firstFreeFrame_ = 0;  // the frame after the last word read
   std::vector<TextView> words_;
 };
 

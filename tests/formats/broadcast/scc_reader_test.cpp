@@ -150,6 +150,28 @@ TEST(SccReader, LoadsPopOnUntilACodeChoosesAMode) {
             "1\r\n00:00:02,603 --> 00:00:03,003\r\nA\r\n\r\n");
 }
 
+// Worked out by hand at 29.97: an encoder sends a file's lines in order, one word a frame, so a
+// line whose time code falls among or before the words of the line above is sent after them.
+TEST(SccReader, SendsEachLineAfterTheWordsOfTheLineAbove) {
+  // The end of caption code is the ninth word from frame 30 and shows the caption in frame 38. The
+  // next line, labelled frame 35, begins in frame 40 and erases it there; its own end of caption
+  // code, its eighth word, shows "PQ" in frame 47 (1,568.2 ms) until frame 90.
+  EXPECT_EQ(ConvertedFile(SccFile({"00:00:01:00 9420 9420 94d0 94d0 c1c2 43c4 4546 c7c8 942f 942f",
+                                   "00:00:01:05 942c 942c 9420 9420 94d0 94d0 d051 942f 942f",
+                                   "00:00:03:00 942c 942c"}),
+                          u"SubRip"),
+            "1\r\n00:00:01,268 --> 00:00:01,335\r\nABCDEFGH\r\n\r\n"
+            "2\r\n00:00:01,568 --> 00:00:03,003\r\nPQ\r\n\r\n");
+  // 00:00:13;40 carries to frame 430, whose line sends "ABCD" in frames 436 and 437. The line
+  // labelled frame 427 then begins in frame 438 and adds a row in frame 442 (14,748.1 ms).
+  EXPECT_EQ(
+      ConvertedFile(SccFile({"00:00:13;40 9425 9425 94ad 94ad 9470 9470 c1c2 c3c4",
+                             "00:00:14;07 94ad 94ad 9470 9470 c5c6", "00:00:16;00 942c 942c"}),
+                    u"SubRip"),
+      "1\r\n00:00:14,548 --> 00:00:14,748\r\nABCD\r\n\r\n"
+      "2\r\n00:00:14,748 --> 00:00:16,016\r\nABCD\r\nEF\r\n\r\n");
+}
+
 // Each caption, painted on and popped on, reads as the one cue of its text.
 void ExpectTextInEitherMemory(std::span<const std::pair<std::string, WideString>> cases) {
   for (const auto& [words, text] : cases) {
