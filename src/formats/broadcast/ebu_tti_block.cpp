@@ -19,8 +19,11 @@ constexpr std::size_t kText = 16;
 
 constexpr std::uint8_t kFiller = 0x8F;
 
+// The frames count within the second, to the nearest millisecond; a frame number past the last of
+// a second counts on into the next.
 TimeCode ReadTime(ByteView bytes, int frameRate) {
-  return ClockTime{bytes[0], bytes[1], bytes[2], bytes[3] * 1000 / frameRate}.ToTimeCode();
+  return ClockTime{bytes[0], bytes[1], bytes[2], FramesToNearestMs(bytes[3], frameRate)}
+      .ToTimeCode();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/local_time.h"
+#include "support/converted_file.h"
 #include "support/formats.h"
 #include "support/scratch_folder.h"
 
@@ -83,6 +84,14 @@ TEST(Ebu, CountsFramesAtTheRateOfTheDiskFormat) {
   EXPECT_EQ(Read<Ebu>(File({"STL25.01"}, {block})), (Cues{{36000600, 36064000, u"A"}}));
   EXPECT_EQ(Read<Ebu>(File({"STL29.97"}, {block})), (Cues{{36000517, 36063724, u"A"}}));
   EXPECT_EQ(Read<Ebu>(File({"STL60.01"}, {block})), (Cues{{36000250, 36062833, u"A"}}));
+  EXPECT_EQ(Read<Ebu>(File({"STL30.01"}, {block})), (Cues{{36000500, 36063667, u"A"}}));
+}
+
+// At 30 frames a second, frame 29 begins 966.7 ms into its second and frame 1 33.3 ms.
+TEST(Ebu, ReadsFramesToTheNearestMillisecond) {
+  const Tti block{.Text = "A", .Times = "\0\x3B\x3B\x1D\1\0\1\1"s};
+  EXPECT_EQ(ConvertedFile(File({"STL30.01"}, {block}), u"SubRip"),
+            "1\r\n00:59:59,967 --> 01:00:01,033\r\nA\r\n\r\n");
 }
 
 TEST(Ebu, StoresExactlyTheBytesOfItsBlocks) {
