@@ -99,7 +99,8 @@ std::string_view TtmlNames::LocalName(const XmlElement* element) const {
   const bool isTtml = space == nullptr ? prefix.empty() || prefix == "tt" || prefix == "ttml"
                       : *space == '\0' ? lyric_ && InBody(element)
                                        : IsOneOf(kTtmlNamespaces, space);
-  return isTtml ? LocalPart(name) : std::string_view();
+  if (!isTtml) return {};
+  return prefix.empty() ? name : name.substr(prefix.size() + 1);
 }
 
 bool TtmlNames::InBody(const XmlElement* element) const {

@@ -181,8 +181,7 @@ double Timeline::EndOfChildren(const XmlElement* element, std::size_t index, dou
   return ended;
 }
 
-// Clips each element to its parent, and closes the paragraphs that are still open. Under the lyric
-// rule the body and divs hold their paragraphs without clipping them, and spans show with theirs.
+// Clips each element to its parent, and closes the paragraphs that are still open.
 void Timeline::Close() {
   constexpr double kUntimedDurationMs = 3000;
   const bool lyric = times_.Rule() == TimeRule::Lyric;
@@ -194,11 +193,11 @@ void Timeline::Close() {
     } else if (!statesTime_ && entry.ElementKind == Kind::Paragraph) {
       time = {previousEnd, previousEnd + kUntimedDurationMs};
       previousEnd = time.End;
-    } else if (lyric && entry.ElementKind == Kind::Division) {
-      time = {-kForever, kForever};
-    } else if (lyric && entry.ElementKind == Kind::Span) {
-      time = entries_[entry.Parent].Place.Time;
-    } else if (entry.Parent != kNoParent && !(lyric && entry.ElementKind == Kind::Paragraph)) {
+    } else if (lyric) {
+      // The body and divs cut no line short, and each word shows with its line.
+      if (entry.ElementKind == Kind::Division) time = {-kForever, kForever};
+      if (entry.ElementKind == Kind::Span) time = entries_[entry.Parent].Place.Time;
+    } else if (entry.Parent != kNoParent) {
       time = time.Within(entries_[entry.Parent].Place.Time);
     }
     if (entry.ElementKind == Kind::Paragraph && time.End == kForever && time.Begin < kForever) {

@@ -80,8 +80,7 @@ enum class TimeRule {
 /// Reads the times of an element and the way it times its children.
 class TimeReader {
  public:
-  explicit TimeReader(const TimeBase& base, TimeRule rule = TimeRule::Ttml)
-      : base_(base), rule_(rule) {}
+  TimeReader(const TimeBase& base, TimeRule rule) : base_(base), rule_(rule) {}
 
   /// A time expression of the element; nothing when the attribute is missing or empty, or, under
   /// the lyric rule, when it is in none of the forms of a time.
