@@ -117,6 +117,14 @@ def _style_chain(size):
     return _TTML.replace("<head/>", head).format('<div><p begin="1s" style="s0">x</p></div>')
 
 
+def _lyric_words(size):
+    """One line of lyrics as deep as a document may go, in a body in no namespace, each word timed."""
+    root = ('<tt xmlns="http://www.w3.org/ns/ttml" xmlns:itunes="http://music.apple.com/lyric-ttml-internal">'
+            '<head/><body><div xmlns="">{}</div></body></tt>')
+    words = _rows(size, '<span begin="{0}.250" end="{0}.500">word</span> '.format)
+    return root.format('<p begin="0.000" end="1:00:00.000">' + _nested('<span xmlns="">', words, "</span>") + "</p>")
+
+
 def _nested_subtitles(size):
     opening = '<Subtitle TimeIn="0:0:1:0" TimeOut="0:0:2:0">'
     return f"<DCSubtitle>{_nested(opening, f'<Text>{_words(size)}</Text>', '</Subtitle>')}</DCSubtitle>"
@@ -156,6 +164,7 @@ FILE_SHAPES = {
     "style chain": ("Timed Text 1.0", _style_chain),
     "timed nested spans": ("Timed Text 1.0", _timed_nested_spans),
     "brief blanks": ("Timed Text 1.0", _brief_blanks),
+    "lyric words": ("Timed Text 1.0", _lyric_words),
     "nested subtitles": ("D-Cinema interop", _nested_subtitles),
     "nested titles": ("Final Cut Xml Gap", _nested_titles),
 }

@@ -13,10 +13,10 @@ namespace mivo {
 enum ConversionResult : std::uint32_t {
   /// The output is stored.
   kConverted = 0,
-  /// The input was loaded, but no writable format has that name, or the format cannot hold these
-  /// cues. Where no file stands, an empty one is made: at the output path with the extension of
-  /// the format named, or at the output path as given when no format has that name. An earlier
-  /// file is left as it was.
+  /// The input was loaded, but the format that took it read no cue of it, no writable format has
+  /// that name, or the format cannot hold these cues. Where no file stands, an empty one is made:
+  /// at the output path with the extension of the format named, or at the output path as given
+  /// when no format has that name. An earlier file is left as it was.
   kNoOutput = 1,
   /// The input could not be read, or is in no known format: no format takes it, and no cue can be
   /// read of it by a format whose marks it bears (see mivoConvertCC). No file is created.

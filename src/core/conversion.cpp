@@ -93,6 +93,9 @@ SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& format
 }
 
 WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, double frameRate) {
+  // A file of which no cue could be read gives as little to write as one whose cues are all left
+  // out, whatever a format would make of an empty subtitle.
+  if (subtitle.Paragraphs.empty()) return {};
   if (format.UsesTimeCodes() && subtitle.LoadedAsFrames) subtitle.TimesFromFrames(frameRate);
   if (!LeaveOutCuesThatEndBeforeTheyStart(subtitle)) return {};
   if (!format.HoldsNegativeTimes() && !LeaveNoTimeBeforeZero(subtitle)) return {};

@@ -13,7 +13,7 @@ SubtitleFormat* FindFormat(TextView formatName, const FormatList& formats);
 SubtitleFormat* FindWritableFormat(TextView formatName, const FormatList& formats);
 
 /// Readies the cues' times, markup and line breaks for the format, and gives what it writes:
-/// nothing when it can hold none of the cues.
+/// nothing when there are no cues, or when it can hold none of them.
 WideString ConvertSubtitleToText(SubtitleFormat& format, Subtitle& subtitle, double frameRate);
 
 /// The bytes of the file, given what the format wrote.

@@ -97,6 +97,34 @@ TEST_F(ConvertExport, LeavesOutCuesThatShowNoText) {
   EXPECT_EQ(folder.Read("out.vtt"), "");
 }
 
+// A file that a format takes, but of which no cue can be read, gives no output in any format.
+TEST_F(ConvertExport, AFileThatGivesNoCueIsNoOutput) {
+  using namespace std::string_literals;
+  std::string gsi = "850STL25.0100009Title";
+  gsi.resize(253, ' ');
+  gsi += "23";
+  gsi.resize(1024, ' ');
+  // One block of the film's subtitle number 1, from 1 s to 2 s, which is a comment (CF 1).
+  std::string comment = "\0\1\0\xFF\0\0\0\1\0\0\0\2\0\x14\x02\x01note"s;
+  comment.resize(128, '\x8F');
+  const std::pair<const char*, std::string> inputs[] = {
+      {"outside.xml",
+       "<tt xmlns='http://www.w3.org/ns/ttml'><body><div begin='20s' end='36s'>"
+       "<p begin='20s' end='26s'>outside</p></div></body></tt>"},
+      {"comment.stl", gsi + comment}};
+  const std::pair<const char16_t*, const char*> outputs[] = {{u"SubRip", "out.srt"},
+                                                             {u"WebVTT", "out.vtt"}};
+  for (const auto& [name, bytes] : inputs) {
+    SCOPED_TRACE(name);
+    input = folder.Write(name, bytes);
+    for (const auto& [format, file] : outputs) {
+      EXPECT_EQ(Convert(format), kNoOutput);
+      EXPECT_EQ(folder.Read(file), "");
+      fs::remove(folder.Root() / file);
+    }
+  }
+}
+
 TEST_F(ConvertExport, AnUnknownNameLeavesAnEmptyFileButSparesTheInput) {
   EXPECT_EQ(Convert(u"Sub-Rip", "out.txt"), kNoOutput);
   EXPECT_EQ(folder.Read("out.txt"), "");

@@ -9,7 +9,8 @@ namespace {
 
 using namespace std::literals;
 
-// Stands in for formats that throw, write nothing, or write zeros: the input's text says which.
+// Stands in for formats that throw, read or write nothing, or write zeros: the input's text says
+// which.
 class Scripted : public SubtitleFormat {
  public:
   explicit Scripted(bool writesBytes) : writesBytes_(writesBytes) {}
@@ -21,6 +22,7 @@ class Scripted : public SubtitleFormat {
   void Parse(Subtitle& subtitle, const InputFile& input) override {
     if (input.Contains("throw on reading")) throw std::runtime_error("reading");
     subtitle.HeaderText = input.Lines()[0];
+    if (!input.Contains("read nothing")) subtitle.Paragraphs.emplace_back(u"cue", 0, 1000);
   }
 
   WideString Write(const Subtitle& subtitle, TextView title) override {
@@ -56,6 +58,12 @@ TEST_F(Conversion, AnExceptionBecomesAResult) {
 
 TEST_F(Conversion, AnEmptyTextLeavesAnEmptyFile) {
   EXPECT_EQ(Run("write nothing", u"Text"), kNoOutput);
+  EXPECT_EQ(folder.Read("x.out"), "");
+}
+
+// Whatever a format would write for a subtitle without cues.
+TEST_F(Conversion, AFileWithoutCuesLeavesAnEmptyFile) {
+  EXPECT_EQ(Run("read nothing", u"Text"), kNoOutput);
   EXPECT_EQ(folder.Read("x.out"), "");
 }
 

@@ -1,5 +1,6 @@
 #include "formats/timedtext/time_expression.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -127,6 +128,59 @@ double Milliseconds(TextView text, FourthField fourth, const TimeBase& base) {
   return ReadClockTime(text, rate, base.Labels).Milliseconds;
 }
 
+// The forms of times
+
+// Takes a run of `least` to `most` digits off the front of the text.
+bool TakeDigits(TextView& text, std::size_t least, std::size_t most = SIZE_MAX) {
+  const auto digits =
+      static_cast<std::size_t>(std::ranges::find_if_not(text, IsDigit) - text.begin());
+  if (digits < least || digits > most) return false;
+  text.remove_prefix(digits);
+  return true;
+}
+
+bool Take(TextView& text, char16_t unit) {
+  if (!text.starts_with(unit)) return false;
+  text.remove_prefix(1);
+  return true;
+}
+
+// Takes a decimal fraction off the front, if there is one; false for a decimal mark alone.
+bool TakeFraction(TextView& text) {
+  return !(Take(text, u'.') || Take(text, u',')) || TakeDigits(text, 1);
+}
+
+// "HH:MM:SS", then a fraction or frames, "HH:MM:SS.5" or "HH:MM:SS:15.1" (TTML 1.0, 10.3.1).
+bool IsClockTime(TextView text) {
+  if (!TakeDigits(text, 2) || !Take(text, u':') || !TakeDigits(text, 2, 2) || !Take(text, u':') ||
+      !TakeDigits(text, 2, 2)) {
+    return false;
+  }
+  if (Take(text, u':') && !TakeDigits(text, 2)) return false;
+  return TakeFraction(text) && text.empty();
+}
+
+// A count and its metric, "1.5s" or "250ms" (TTML 1.0, 10.3.1).
+bool IsOffsetTime(TextView text) {
+  constexpr TextView kMetrics[] = {u"h", u"m", u"s", u"ms", u"f", u"t"};
+  return TakeDigits(text, 1) && TakeFraction(text) &&
+         std::ranges::find(kMetrics, text) != std::end(kMetrics);
+}
+
+// Seconds, "9.400"; minutes and seconds, "3:42.074"; hours, minutes and seconds, "1:02:03.074".
+bool IsAppleTime(TextView text) {
+  const std::size_t length = text.size();
+  if (!TakeDigits(text, 1)) return false;
+  const std::size_t leading = length - text.size();
+  if (Take(text, u':')) {
+    if (!TakeDigits(text, 2, 2)) return false;
+    // Minutes have one or two digits; hours have any number, and minutes and seconds after them.
+    const bool hours = Take(text, u':');
+    if (hours ? !TakeDigits(text, 2, 2) : leading > 2) return false;
+  }
+  return TakeFraction(text) && text.empty();
+}
+
 TimeForm FormOf(TextView text, TimeForm otherwise) {
   if (text.ends_with(u"ms")) return TimeForm::Milliseconds;
   if (text.ends_with(u's')) return TimeForm::Seconds;
@@ -190,6 +244,11 @@ TimeCode ReadClockTime(TextView text, std::optional<double> frameRate, FrameLabe
 
 TimeCode ReadTimeExpression(TextView text, FourthField fourth, const TimeBase& base) {
   return {std::clamp(Milliseconds(TrimBothCopy(text), fourth, base), -kLatestMs, kLatestMs)};
+}
+
+bool IsLyricTime(TextView text) {
+  text = TrimBothCopy(text);
+  return IsClockTime(text) || IsOffsetTime(text) || IsAppleTime(text);
 }
 
 TimeCode ParseTimeExpression(TextView text, FourthField fourth, const TimeBase& base) {

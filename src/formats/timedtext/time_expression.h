@@ -45,6 +45,12 @@ TimeCode ReadClockTime(TextView text, std::optional<double> frameRate,
 /// An offset or a clock time. What is no number counts as 0.
 TimeCode ReadTimeExpression(TextView text, FourthField fourth, const TimeBase& base);
 
+/// Whether the text, blanks around it aside, is a time of TTML's own forms ("00:01:02.5",
+/// "00:01:02:15", "1.5s") or of those of Apple's lyric documents: seconds ("9.400"), minutes and
+/// seconds ("3:42.074", "03:42.074") and hours, minutes and seconds ("1:02:03.074"). Either
+/// decimal mark, "." or ",", counts.
+bool IsLyricTime(TextView text);
+
 /// ReadTimeExpression, which also makes the text's form the TimeExpressionMode. A clock time does
 /// so only when it is exactly "HH:MM:SS.mmm".
 TimeCode ParseTimeExpression(TextView text, FourthField fourth, const TimeBase& base);

@@ -35,6 +35,12 @@ const char* DeclaredPrefix(const XmlAttribute* attribute) {
   return name[kDeclaration.size()] == ':' ? attribute->Name() + kDeclaration.size() + 1 : nullptr;
 }
 
+// The name without its prefix.
+std::string_view LocalPart(std::string_view name) {
+  const std::string_view prefix = PrefixOf(name);
+  return prefix.empty() ? name : name.substr(prefix.size() + 1);
+}
+
 // Whether the name is "prefix:localName".
 bool IsQualified(std::string_view name, std::string_view prefix, std::string_view localName) {
   return name.size() == prefix.size() + 1 + localName.size() && name.starts_with(prefix) &&
@@ -53,6 +59,10 @@ bool DeclaresNamespaces(const XmlElement* element) {
 
 TtmlNames::TtmlNames(const XmlDocument& document) : root_(document.RootElement()) {
   if (root_ == nullptr) return;
+  for (const XmlAttribute* attribute = root_->FirstAttribute(); attribute != nullptr && !lyric_;
+       attribute = attribute->Next()) {
+    lyric_ = DeclaredPrefix(attribute) != nullptr && attribute->Value() == kLyricNamespace;
+  }
   // In document order, from element to element, with no stack that grows with the depth.
   const XmlElement* element = root_->FirstChildElement();
   while (element != nullptr && !DeclaresNamespaces(element)) {
@@ -86,10 +96,16 @@ std::string_view TtmlNames::LocalName(const XmlElement* element) const {
   const std::string_view prefix = PrefixOf(name);
   const char* space = NamespaceOf(element, prefix);
   // Some documents use the usual prefixes without binding them.
-  const bool isTtml = space != nullptr ? IsOneOf(kTtmlNamespaces, space)
-                                       : prefix.empty() || prefix == "tt" || prefix == "ttml";
+  const bool isTtml = space == nullptr ? prefix.empty() || prefix == "tt" || prefix == "ttml"
+                      : *space == '\0' ? lyric_ && InBody(element)
+                                       : IsOneOf(kTtmlNamespaces, space);
   if (!isTtml) return {};
   return prefix.empty() ? name : name.substr(prefix.size() + 1);
+}
+
+bool TtmlNames::InBody(const XmlElement* element) const {
+  while (element != nullptr && Parent(element) != root_) element = Parent(element);
+  return element != nullptr && LocalPart(element->Name()) == "body";
 }
 
 bool TtmlNames::IsFinal(const XmlElement* element) const {
@@ -124,6 +140,18 @@ const char* TtmlNames::Style(const XmlElement* element, std::string_view localNa
   for (const XmlAttribute* attribute = element->FirstAttribute(); attribute != nullptr;
        attribute = attribute->Next()) {
     if (IsQualified(attribute->Name(), stylingPrefix_, localName)) return attribute->Value();
+  }
+  return nullptr;
+}
+
+const char* TtmlNames::Metadata(const XmlElement* element, std::string_view localName) const {
+  for (const XmlAttribute* attribute = element->FirstAttribute(); attribute != nullptr;
+       attribute = attribute->Next()) {
+    const std::string_view name = attribute->Name();
+    const std::string_view prefix = PrefixOf(name);
+    if (prefix.empty() || LocalPart(name) != localName) continue;
+    const char* space = NamespaceOf(element, prefix);
+    if (space == nullptr ? prefix == "ttm" : space == kMetadataNamespace) return attribute->Value();
   }
   return nullptr;
 }

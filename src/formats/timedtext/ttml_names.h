@@ -8,6 +8,10 @@ namespace mivo::Ttml {
 
 inline constexpr std::string_view kTtmlNamespace = "http://www.w3.org/ns/ttml";
 inline constexpr std::string_view kStylingNamespace = "http://www.w3.org/ns/ttml#styling";
+inline constexpr std::string_view kMetadataNamespace = "http://www.w3.org/ns/ttml#metadata";
+
+/// The namespace that Apple's lyric documents declare on their root.
+inline constexpr std::string_view kLyricNamespace = "http://music.apple.com/lyric-ttml-internal";
 
 /// The namespace of the October 2006 draft, which many tools still write.
 inline constexpr const char* kDraft2006Namespace = "http://www.w3.org/2006/10/ttaf1";
@@ -18,10 +22,14 @@ inline constexpr const char* kDraft2006Namespace = "http://www.w3.org/2006/10/tt
 /// where no other default namespace is declared, and so do the usual prefixes "tt", "ttml" and
 /// "tts" where a document uses them without binding them. A name is looked up among the
 /// declarations of the element and those around it, or only among those of the root where no other
-/// element declares a namespace, as is the rule.
+/// element declares a namespace, as is the rule. In Apple's lyric documents, elements of the body
+/// that are in no namespace (under xmlns="") count as TTML's too, as their writers mean them.
 class TtmlNames {
  public:
   explicit TtmlNames(const XmlDocument& document);
+
+  /// Whether the root declares the namespace of Apple's lyric documents.
+  bool IsLyric() const { return lyric_; }
 
   /// The element's local name when it is in the TTML namespace, else empty.
   std::string_view LocalName(const XmlElement* element) const;
@@ -35,6 +43,9 @@ class TtmlNames {
   /// The value of a style attribute such as "fontStyle" in the TTML styling namespace; null when
   /// the element, which may be null, has none.
   const char* Style(const XmlElement* element, std::string_view localName) const;
+
+  /// The value of a metadata attribute such as "role"; null when the element has none.
+  const char* Metadata(const XmlElement* element, std::string_view localName) const;
 
   /// Calls visit(localName, value) for each style attribute of the element, in their order.
   void ForEachStyle(const XmlElement* element, const auto& visit) const {
@@ -72,7 +83,11 @@ class TtmlNames {
     return element == root_ ? nullptr : element->Parent()->ToElement();
   }
 
+  /// Whether the element is the body or lies within it, the body known by its name alone.
+  bool InBody(const XmlElement* element) const;
+
   const XmlElement* root_;
+  bool lyric_ = false;
   bool declaredAtRootOnly_ = true;
   const char* rootStylingPrefix_ = nullptr;  // when declaredAtRootOnly_
   // The element of the last style looked up and its prefix, for the several looked up in turn.

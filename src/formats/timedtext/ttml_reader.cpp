@@ -1,5 +1,6 @@
 #include "formats/timedtext/ttml_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -48,7 +49,7 @@ class DocumentReader {
         names_(names),
         styles_(root_, names),
         base_(TimeBase::Of(root_)),
-        times_(base_) {}
+        times_(base_, names.IsLyric() ? TimeRule::Lyric : TimeRule::Ttml) {}
 
   const TimeBase& Base() const { return base_; }
   const TimeReader& Times() const { return times_; }
@@ -144,6 +145,8 @@ class DocumentReader {
     Presence presence = Apply(place.Time, around, own, sets);
     IntervalSet textShown = presence.Displayed.Within(place.OfText());
     if (presence.Visible != kAlways) textShown = textShown.Within(presence.Visible);
+    const bool ownLine = IsLineOfItsOwn(element) && !textShown.IsEmpty();
+    if (ownLine) pieces.push_back({nullptr, style, preserve, textShown, place.Region});
     for (std::size_t next = first; next < children_.size() && !presence.Displayed.IsEmpty();
          ++next) {
       const auto [node, kind] = children_[next];
@@ -158,7 +161,17 @@ class DocumentReader {
       }
     }
     children_.resize(first);
+    if (ownLine) pieces.push_back({nullptr, style, preserve, textShown, place.Region});
     return presence;
+  }
+
+  // A lyric line's translation or transliteration, which shows below the line.
+  bool IsLineOfItsOwn(const XmlElement* element) const {
+    constexpr std::string_view kRolesOfTheirOwn[] = {"x-translation", "x-roman"};
+    if (!names_.IsLyric()) return false;
+    const char* role = names_.Metadata(element, "role");
+    return role != nullptr &&
+           std::ranges::find(kRolesOfTheirOwn, role) != std::end(kRolesOfTheirOwn);
   }
 
   enum class Content { None, Text, Break, Span, Set };

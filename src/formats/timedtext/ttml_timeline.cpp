@@ -77,7 +77,9 @@ IntervalSet IntervalSet::Set(const Interval& interval, bool in) const {
 std::optional<double> TimeReader::Time(const XmlElement* element, const char* attribute) const {
   const char* value = element->Attribute(attribute);
   if (value == nullptr || *value == '\0') return std::nullopt;
-  return ParseTimeExpression(FromUtf8(value), FourthField::Frames, base_).Milliseconds;
+  const WideString text = FromUtf8(value);
+  if (rule_ == TimeRule::Lyric && !IsLyricTime(text)) return std::nullopt;
+  return ParseTimeExpression(text, FourthField::Frames, base_).Milliseconds;
 }
 
 bool TimeReader::IsSequence(const XmlElement* element) {
@@ -130,8 +132,10 @@ Interval Timeline::Add(const XmlElement* element, Kind kind, std::size_t parent,
   const std::optional<double> begin = times_.Time(element, "begin");
   const std::optional<double> end = times_.Time(element, "end");
   const std::optional<double> duration = times_.Time(element, "dur");
-  Interval own = {reference + begin.value_or(0), kForever};
-  if (end) own.End = reference + *end;
+  // Lyric times lie on the media timeline, whatever the parent's begin.
+  const double origin = times_.Rule() == TimeRule::Lyric ? 0 : reference;
+  Interval own = {begin ? origin + *begin : reference, kForever};
+  if (end) own.End = origin + *end;
   if (duration) own.End = std::min(own.End, own.Begin + *duration);
   if (begin || end || duration) statesTime_ = true;
   for (const double stated :
@@ -180,6 +184,7 @@ double Timeline::EndOfChildren(const XmlElement* element, std::size_t index, dou
 // Clips each element to its parent, and closes the paragraphs that are still open.
 void Timeline::Close() {
   constexpr double kUntimedDurationMs = 3000;
+  const bool lyric = times_.Rule() == TimeRule::Lyric;
   double previousEnd = 0;
   for (Entry& entry : entries_) {
     Interval& time = entry.Place.Time;
@@ -188,6 +193,10 @@ void Timeline::Close() {
     } else if (!statesTime_ && entry.ElementKind == Kind::Paragraph) {
       time = {previousEnd, previousEnd + kUntimedDurationMs};
       previousEnd = time.End;
+    } else if (lyric) {
+      // The body and divs cut no line short, and each word shows with its line.
+      if (entry.ElementKind == Kind::Division) time = {-kForever, kForever};
+      if (entry.ElementKind == Kind::Span) time = entries_[entry.Parent].Place.Time;
     } else if (entry.Parent != kNoParent) {
       time = time.Within(entries_[entry.Parent].Place.Time);
     }

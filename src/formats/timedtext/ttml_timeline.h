@@ -66,18 +66,33 @@ class IntervalSet {
 
 inline const IntervalSet kAlways(Interval{-kForever, kForever});
 
+/// How a document states its times.
+enum class TimeRule {
+  /// As TTML has it (section 10.4): each element's begin and end count from its parent's begin,
+  /// and nothing shows beyond its parent's end.
+  Ttml,
+  /// As Apple's lyric documents have it: every begin and end lies on the media timeline, and a
+  /// paragraph is one line of lyrics, shown whole from its begin to its end. The times of its spans
+  /// mark when each word is sung. The lyric forms of times are read beside TTML's own.
+  Lyric,
+};
+
 /// Reads the times of an element and the way it times its children.
 class TimeReader {
  public:
-  explicit TimeReader(const TimeBase& base) : base_(base) {}
+  TimeReader(const TimeBase& base, TimeRule rule) : base_(base), rule_(rule) {}
 
-  /// A time expression of the element; nothing when the attribute is missing or empty.
+  /// A time expression of the element; nothing when the attribute is missing or empty, or, under
+  /// the lyric rule, when it is in none of the forms of a time.
   std::optional<double> Time(const XmlElement* element, const char* attribute) const;
+
+  TimeRule Rule() const { return rule_; }
 
   static bool IsSequence(const XmlElement* element);
 
  private:
   TimeBase base_;
+  TimeRule rule_;
 };
 
 /// When an element of the body is active, and the region that its content shows in.
@@ -101,6 +116,9 @@ struct Placement {
 /// the end lasts up to the latest time that the document states, or three seconds where that is
 /// not later than its begin. A document that states no time at all shows its paragraphs one after
 /// another, three seconds each.
+///
+/// Under the lyric rule an element's stated times are its own: they count from the start of the
+/// media, and no div or body cuts a paragraph short. A span shows while its paragraph does.
 ///
 /// Content shows in the region that it or the nearest element around it names (section 9.3.2),
 /// even where an element further out names another, so that words placed so are not lost. Once

@@ -48,6 +48,18 @@ TEST(TimeExpression, ReadsEachFormAndRemembersIt) {
   }
 }
 
+TEST(TimeExpression, KnowsTheFormsOfLyricTimes) {
+  for (const TextView time :
+       {u"9.400", u"9", u"12,5", u"3:42.074", u"03:42.074", u"1:02:03.074", u"123:02:03",
+        u" 00:00:01:15.1 ", u"00:00:01.5", u"1.5s", u"250ms", u"10m", u"2h", u"25f", u"900t"}) {
+    EXPECT_TRUE(IsLyricTime(time)) << wideToString(time);
+  }
+  for (const TextView text : {u"", u"abc", u"9.", u".5", u"1.5 s", u"5x", u"1:2", u"123:45",
+                              u"1:02:3", u"1:2:03", u"00:00:01:5", u"1:02:03:04", u"-1", u"1e3"}) {
+    EXPECT_FALSE(IsLyricTime(text)) << wideToString(text);
+  }
+}
+
 TEST(TimeExpression, CountsAtTheDocumentsRates) {
   const auto document = XmlUtil::ParseDocument(
       "<tt frameRate='25' ttp:frameRate='30' ttp:frameRateMultiplier='1000 1001' "

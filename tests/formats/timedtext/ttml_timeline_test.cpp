@@ -236,5 +236,76 @@ TEST(TtmlTimeline, TimesAreRoundedToTheNearestMillisecond) {
   });
 }
 
+// The root of Apple's lyric documents, with the attributes that their writers put there.
+constexpr const char* kLyricRoot =
+    "xmlns:ttm='http://www.w3.org/ns/ttml#metadata' "
+    "xmlns:itunes='http://music.apple.com/lyric-ttml-internal' itunes:timing='Word'";
+
+std::string Lyrics(const std::string& body) { return Document("", body, kLyricRoot); }
+
+// Each line of lyrics at its own time on the media, with all its words, whatever the times of
+// what holds it or of its words.
+TEST(TtmlLyrics, ShowEachLineWholeAtItsMediaTime) {
+  ExpectConverted({
+      {Document("<head><metadata><iTunesMetadata "
+                "xmlns='http://music.apple.com/lyric-ttml-internal'><translations><translation "
+                "lang='de'><text for='L1'>Wir trafen uns</text></translation></translations>"
+                "</iTunesMetadata></metadata></head>",
+                "<body dur='1:05.500'><div begin='9.400' end='1:05.500'>\n"
+                " <p begin='9.400' end='11.636'><span begin='9.400' end='9.800'>We</span> "
+                "<span begin='9.800' end='11.636'>met</span></p>\n"
+                " <p begin='12.050' end='14.200'><span begin='12.050' end='12.500'>Be</span>"
+                "<span begin='12.500' end='13.000'>fore</span>\n  <span begin='13.000' "
+                "end='14.200'>dawn</span> <span ttm:role='x-bg'><span begin='13.5' "
+                "end='14.2'>(oh)</span></span></p>\n"
+                " <p begin='01:02.074' end='1:05.500'><span begin='01:02.074' "
+                "end='1:05.500'>Last</span><span ttm:role='x-translation' "
+                "xml:lang='de'>Zuletzt</span></p>\n</div></body>",
+                kLyricRoot),
+       {{9400, 11636, "We met"},
+        {12050, 14200, "Before dawn (oh)"},
+        {62074, 65500, "Last\nZuletzt"}}},
+      // Apple's forms of times beside TTML's own; what is neither counts as no time.
+      {Lyrics("<body><div begin='2.5'><p begin='3' end='3.5'>seconds</p>"
+              "<p begin='0:04.000' end='04.5'>minutes</p>"
+              "<p begin='1:00:05.000' end='1:00:05,5'>hours</p>"
+              "<p begin='00:00:06.000' end='6500ms'>TTML's</p>"
+              "<p begin='7 s' end='7.5s'>bad begin</p></div></body>"),
+       {{3000, 3500, "seconds"},
+        {4000, 4500, "minutes"},
+        {3605000, 3605500, "hours"},
+        {6000, 6500, "TTML's"},
+        {2500, 7500, "bad begin"}}},
+      // A word beyond its line still shows with it, and a line with no end lasts as its words.
+      {Lyrics("<body><div begin='5' end='6'><p begin='1' end='2'><span begin='0.5' "
+              "end='1.5'>early</span> <span ttm:role='x-roman'>romaji</span> <span "
+              "begin='1.8' end='2.5'>late</span></p><p begin='3'><span begin='3' "
+              "end='3.25'>open</span><span begin='3.25' end='3.5'>ended</span></p></div></body>"),
+       {{1000, 2000, "early\nromaji\nlate"}, {3000, 3500, "openended"}}},
+      // Its body content in no namespace is TTML's.
+      {Lyrics("<body><div xmlns='' begin='1.000'><p begin='1.000' end='2.000'><span "
+              "begin='1.000' end='1.5'>No</span><br/><span begin='1.5' end='2.000'>space"
+              "</span></p></div></body>"),
+       {{1000, 2000, "No\nspace"}}},
+  });
+}
+
+// Without Apple's namespace, times nest as TTML has them, and a body in no namespace is no
+// TTML's.
+TEST(TtmlLyrics, OtherDocumentsKeepTtmlsTimes) {
+  ExpectConverted({
+      {Document("",
+                "<body><div begin='10s'><p begin='1.000' end='3.000'><span "
+                "end='1s'>Be</span><span begin='1s'>fore</span></p></div></body>"),
+       {{11000, 12000, "Be"}, {12000, 13000, "fore"}}},
+  });
+  const ScratchFolder folder;
+  EXPECT_EQ(mivoConvertCC(folder.Write("in.xml", Document("",
+                                                          "<body><div xmlns=''><p begin='1s' "
+                                                          "end='2s'>a</p></div></body>")),
+                          u"SubRip", folder.Path("out.srt"), nullptr),
+            kNotLoaded);
+}
+
 }  // namespace
 }  // namespace mivo::test
