@@ -1,5 +1,6 @@
 #include "core/input_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/current_settings.h"
@@ -66,9 +67,11 @@ bool InputFile::ContainsNoCase(std::string_view marker) const {
   return false;
 }
 
-bool InputFile::LooksLikeXml() const {
-  constexpr char16_t kByteOrderMark = 0xFEFF;  // a mark beyond the one that decoding drops
-  return Utility::TrimLeftCopy(Utility::TrimLeftCopy(text_, kByteOrderMark)).starts_with(u'<');
+// Decoding drops the byte-order mark of the encoding, but a file may hold another.
+TextView InputFile::Start() const {
+  constexpr char16_t kByteOrderMark = 0xFEFF;
+  const auto isPadding = [](char16_t unit) { return IsBlank(unit) || unit == kByteOrderMark; };
+  return {std::ranges::find_if_not(text_, isPadding), text_.end()};
 }
 
 const XmlDocument* InputFile::Xml(std::span<const Utility::Replacement> repairs,

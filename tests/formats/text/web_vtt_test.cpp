@@ -43,6 +43,25 @@ TEST(WebVTT, ReadsTimesAsTheW3cParserDoes) {
   }
 }
 
+// Blank lines before the signature, which editors leave, change nothing; nor does a byte-order
+// mark before them. In every encoding.
+TEST(WebVTT, IsWebVttAfterBlankLines) {
+  const std::u16string file =
+      u"WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nTom &amp; Jerry <c.red>x</c>\n\n"
+      u"00:00:03.000 --> 00:00:04.000\n<v Bob>Hi &lt;3\n";
+  const std::string subRip =
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\nTom & Jerry x\r\n\r\n"
+      "2\r\n00:00:03,000 --> 00:00:04,000\r\nHi <3\r\n\r\n";
+  for (const std::u16string before : {u"", u"\n", u"\r\n\r\n", u" \n", u"\t \r\n\n"}) {
+    const std::u16string text = before + file;
+    for (const std::string& bytes :
+         {krStr_wchar_to_UTF8(text), std::string(kUtf8Mark) + krStr_wchar_to_UTF8(text),
+          Utf16Bytes(text, std::endian::little), Utf16Bytes(text, std::endian::big)}) {
+      EXPECT_EQ(ConvertedFile(bytes, u"SubRip"), subRip) << testing::PrintToString(bytes);
+    }
+  }
+}
+
 TEST(WebVTT, DropsAllButTheCues) {
   const Subtitle subtitle =
       Load<WebVTT>(
