@@ -53,7 +53,7 @@ class SubRipReader {
       case ParseState::TimeLine:
         return ExpectTimeLine(line);
       case ParseState::Text:
-        return ExpectText(line, next);
+        return ExpectText(line, next, afterNext);
     }
   }
 
@@ -81,8 +81,11 @@ class SubRipReader {
     }
   }
 
-  void ExpectText(TextView line, TextView next) {
-    if (!IsAllBlank(line) || IsCueTextLine(next)) {
+  // A blank line keeps the cue open when text follows it, unless that text is a damaged number
+  // such as "-2" or "2 (two)", which a time line follows.
+  void ExpectText(TextView line, TextView next, TextView afterNext) {
+    const bool textFollows = IsCueTextLine(next) && !SubRipTimeLine::IsTimeLine(afterNext);
+    if (!IsAllBlank(line) || textFollows) {
       AppendLine(cue_.Text, TrimRightCopy(line));
       return;
     }

@@ -95,6 +95,18 @@ TEST(SubRip, FindsACueWithoutItsNumberByItsTimeLine) {
   }
 }
 
+// After a blank line, a line that is no number but that a time line follows is a damaged number.
+TEST(SubRip, ReadsTheCueBehindADamagedNumber) {
+  for (const std::string number : {"-2", "2.2", "x", "2 (two)", "#2", " 2a"}) {
+    EXPECT_EQ(ConvertedFile("1\n00:00:01,000 --> 00:00:02,500\nHello\n\n" + number +
+                                "\n00:00:03,000 --> 00:00:04,250\nTwo\nlines\n",
+                            u"SubRip"),
+              "1\r\n00:00:01,000 --> 00:00:02,500\r\nHello\r\n\r\n"
+              "2\r\n00:00:03,000 --> 00:00:04,250\r\nTwo\r\nlines\r\n\r\n")
+        << number;
+  }
+}
+
 TEST(SubRip, KeepsTheNumbersUnlessOneIsMissing) {
   const std::string cue = "00:00:01,000 --> 00:00:02,000\nx\n\n";
   EXPECT_EQ(Load<SubRip>("7\n" + cue + "9\n" + cue).value().Paragraphs[1].Number, 9);
