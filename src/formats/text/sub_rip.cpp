@@ -114,17 +114,20 @@ class SubRipReader {
 // A WebVTT file may hold time lines that SubRip could read, but it is never SubRip's.
 bool BeginsAsWebVtt(const InputFile& input) { return input.StartsWith(u"WEBVTT", Case::Ignored); }
 
+// The cheap signs come first, as most files that are asked about hold no time line.
+bool MayBeSubRip(const InputFile& input) {
+  const auto holds = [&input](const char* sign) { return input.Contains(sign); };
+  return !BeginsAsWebVtt(input) && std::ranges::any_of(SubRipTimeLine::kArrowSigns, holds);
+}
+
 }  // namespace
 
 bool SubRip::Detect(const InputFile& input) {
-  const auto holds = [&input](const char* sign) { return input.Contains(sign); };
-  return !BeginsAsWebVtt(input) && std::ranges::any_of(SubRipTimeLine::kArrowSigns, holds) &&
-         DetectByTrialParse(input);
+  return MayBeSubRip(input) && DetectByTrialParse(input);
 }
 
 bool SubRip::HasOwnMark(const InputFile& input) const {
-  return !BeginsAsWebVtt(input) && input.Contains(" --> ") &&
-         std::ranges::any_of(input.Lines(), SubRipTimeLine::HasUsualShape);
+  return MayBeSubRip(input) && std::ranges::any_of(input.Lines(), SubRipTimeLine::IsTimeLine);
 }
 
 void SubRip::Parse(Subtitle& subtitle, const InputFile& input) {
