@@ -133,9 +133,14 @@ WideString ReadTextField(TextView field, Lines further, Indentation indentation)
   return text;
 }
 
-WideString CleanField(TextView fields) {
+// A quoted field may hold line breaks (RFC 4180, section 2, rule 6); they stay in the text.
+WideString CleanField(TextView fields, Lines further) {
+  WideString joined(TrimBothCopy(fields));
+  for (const TextView line : further) {
+    if (!IsAllBlank(line)) Append(joined, CrLf, TrimRightCopy(line));
+  }
   WideString text;
-  for (fields = TrimBothCopy(fields); !fields.empty();) {
+  for (fields = joined; !fields.empty();) {
     if (fields.starts_with(kQuote)) {
       TakeQuotedLine(fields, text);
     } else {
