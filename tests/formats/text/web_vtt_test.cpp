@@ -56,10 +56,7 @@ TEST(WebVTT, IsWebVttAfterBlankLines) {
       "1\r\n00:00:01,000 --> 00:00:02,000\r\nTom & Jerry x\r\n\r\n"
       "2\r\n00:00:03,000 --> 00:00:04,000\r\nHi <3\r\n\r\n";
   for (const std::u16string before : {u"", u"\n", u"\r\n\r\n", u" \n", u"\t \r\n\n"}) {
-    const std::u16string text = before + file;
-    for (const std::string& bytes :
-         {krStr_wchar_to_UTF8(text), std::string(kUtf8Mark) + krStr_wchar_to_UTF8(text),
-          Utf16Bytes(text, std::endian::little), Utf16Bytes(text, std::endian::big)}) {
+    for (const std::string& bytes : EachUnicodeEncoding(before + file)) {
       EXPECT_EQ(ConvertedFile(bytes, u"SubRip"), subRip) << testing::PrintToString(bytes);
     }
   }
@@ -125,8 +122,7 @@ TEST(WebVTT, TakesLfCrForTwoLineEnds) {
       "1\r\n00:00:01,000 --> 00:00:02,000\r\ntext1\r\ntext2\r\n\r\n"
       "2\r\n00:00:03,000 --> 00:00:04,000\r\ntext3\r\n\r\n"
       "3\r\n00:00:05,000 --> 00:00:06,000\r\ntext5\r\n\r\n";
-  for (const std::string& bytes : {krStr_wchar_to_UTF8(file), Utf16Bytes(file, std::endian::big),
-                                   Utf16Bytes(file, std::endian::little)}) {
+  for (const std::string& bytes : EachUnicodeEncoding(file)) {
     EXPECT_EQ(ConvertedFile(bytes, u"SubRip"), subRip);
   }
 }
