@@ -135,12 +135,17 @@ WideString ReadTextField(TextView field, Lines further, Indentation indentation)
 
 // A quoted field may hold line breaks (RFC 4180, section 2, rule 6); they stay in the text.
 WideString CleanField(TextView fields, Lines further) {
-  WideString joined(TrimBothCopy(fields));
-  for (const TextView line : further) {
-    if (!IsAllBlank(line)) Append(joined, CrLf, TrimRightCopy(line));
+  fields = TrimBothCopy(fields);
+  WideString joined;
+  if (!further.empty()) {
+    joined = fields;
+    for (const TextView line : further) {
+      if (!IsAllBlank(line)) Append(joined, CrLf, TrimRightCopy(line));
+    }
+    fields = joined;
   }
   WideString text;
-  for (fields = joined; !fields.empty();) {
+  while (!fields.empty()) {
     if (fields.starts_with(kQuote)) {
       TakeQuotedLine(fields, text);
     } else {

@@ -84,8 +84,7 @@ class SubRipReader {
   // A blank line keeps the cue open when text follows it, unless that text is a damaged number
   // such as "-2" or "2 (two)", which a time line follows.
   void ExpectText(TextView line, TextView next, TextView afterNext) {
-    const bool textFollows = IsCueTextLine(next) && !SubRipTimeLine::IsTimeLine(afterNext);
-    if (!IsAllBlank(line) || textFollows) {
+    if (!IsAllBlank(line) || (IsCueTextLine(next) && !SubRipTimeLine::IsTimeLine(afterNext))) {
       AppendLine(cue_.Text, TrimRightCopy(line));
       return;
     }

@@ -68,8 +68,8 @@ struct Timing {
 // The W3C WebVTT parser's white space: space, tab, line feed, form feed and carriage return, but
 // not the vertical tab that other blanks include.
 TextView SkipWhitespace(TextView text) {
-  constexpr TextView kWhitespace = u" \t\n\f\r";
-  return text.substr(std::min(text.find_first_not_of(kWhitespace), text.size()));
+  const auto isWhitespace = [](char16_t unit) { return IsBlank(unit) && unit != u'\v'; };
+  return {std::ranges::find_if_not(text, isWhitespace), text.end()};
 }
 
 // A start, "-->" and an end, white space or none before and between them, and the cue settings.
