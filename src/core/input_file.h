@@ -43,7 +43,7 @@ class InputFile {
   /// Whether the text begins with the prefix after any blank lines, blanks and byte-order marks.
   /// Editors and converters leave those before a signature, and readers look past them.
   bool StartsWith(TextView prefix, Utility::Case letterCase = Utility::Case::Exact) const {
-    return Utility::StartsWithText(Start(), prefix, letterCase);
+    return Utility::StartsWithText(start_, prefix, letterCase);
   }
 
   /// Whether Text() holds the marker. The fastest way for a format to refuse a file.
@@ -70,7 +70,6 @@ class InputFile {
   }
 
  private:
-  TextView Start() const;
   const std::string& Utf8() const;
   const XmlDocument* RepairAndParse(std::span<const Utility::Replacement> repairs,
                                     XmlUtil::LineBreakGaps gaps) const;
@@ -78,6 +77,7 @@ class InputFile {
   WideString fileName_;
   std::string bytes_;
   WideString text_;
+  TextView start_;  // of the text, from its first unit that is no blank or byte-order mark
   LineList lines_;
   std::uint32_t codePage_;
   // The text and lines with CR LF as the only pair, once asked for; no text where they are those
