@@ -1,5 +1,6 @@
 #include "core/input_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/current_settings.h"
@@ -23,12 +24,20 @@ bool MayHoldLfCrPair(std::string_view bytes) {
   return false;
 }
 
+// Decoding drops the byte-order mark of the encoding, but a file may hold another.
+TextView StartOf(TextView text) {
+  constexpr char16_t kByteOrderMark = 0xFEFF;
+  const auto isPadding = [](char16_t unit) { return IsBlank(unit) || unit == kByteOrderMark; };
+  return {std::ranges::find_if_not(text, isPadding), text.end()};
+}
+
 }  // namespace
 
 InputFile::InputFile(TextView fileName, std::string bytes, WideString text)
     : fileName_(fileName),
       bytes_(std::move(bytes)),
       text_(std::move(text)),
+      start_(StartOf(text_)),
       lines_(Utility::SplitAt(text_, u'\n')),
       // Detection may replace the settings before a format asks for other line ends.
       codePage_(CurrentSettings().InputCodePage) {}
@@ -64,11 +73,6 @@ bool InputFile::ContainsNoCase(std::string_view marker) const {
     }
   }
   return false;
-}
-
-bool InputFile::LooksLikeXml() const {
-  constexpr char16_t kByteOrderMark = 0xFEFF;  // a mark beyond the one that decoding drops
-  return Utility::TrimLeftCopy(Utility::TrimLeftCopy(text_, kByteOrderMark)).starts_with(u'<');
 }
 
 const XmlDocument* InputFile::Xml(std::span<const Utility::Replacement> repairs,

@@ -40,9 +40,10 @@ class InputFile {
   /// The lines, each followed by one LF.
   TextView Text() const { return text_; }
 
-  /// Whether the first line begins with the prefix.
+  /// Whether the text begins with the prefix after any blank lines, blanks and byte-order marks.
+  /// Editors and converters leave those before a signature, and readers look past them.
   bool StartsWith(TextView prefix, Utility::Case letterCase = Utility::Case::Exact) const {
-    return Utility::StartsWithText(text_, prefix, letterCase);
+    return Utility::StartsWithText(start_, prefix, letterCase);
   }
 
   /// Whether Text() holds the marker. The fastest way for a format to refuse a file.
@@ -52,8 +53,8 @@ class InputFile {
   /// as "<sync".
   bool ContainsNoCase(std::string_view marker) const;
 
-  /// Whether the text begins, after any white space, with "<".
-  bool LooksLikeXml() const;
+  /// Whether the text begins with "<", as StartsWith looks at it.
+  bool LooksLikeXml() const { return StartsWith(u"<"); }
 
   /// The tree of the text, as XmlUtil::ParseDocument gives it with those gaps, after the repairs
   /// were made to the text. Null, at no cost, for a file that does not look like XML. Formats that
@@ -76,6 +77,7 @@ class InputFile {
   WideString fileName_;
   std::string bytes_;
   WideString text_;
+  TextView start_;  // of the text, from its first unit that is no blank or byte-order mark
   LineList lines_;
   std::uint32_t codePage_;
   // The text and lines with CR LF as the only pair, once asked for; no text where they are those

@@ -115,6 +115,9 @@ TEST_F(LoadingExport, ADamagedFileKeepsItsGoodCues) {
             "2\r\n00:00:04,000 --> 00:00:05,500\r\nThree\r\n\r\n"
             "3\r\n00:00:08,000 --> 00:00:09,000\r\nFive\r\n\r\n"
             "4\r\n00:00:11,000 --> 00:00:12,250\r\nSeven\r\n\r\n");
+  // More stray lines than cues, and a time line of an unusual shape.
+  EXPECT_EQ(ToSubRip("Notes\nand more notes\n1\n0:0:1,5 --> 0:0:2,5\nx\n"),
+            "1\r\n00:00:01,005 --> 00:00:02,005\r\nx\r\n\r\n");
 }
 
 TEST_F(LoadingExport, AFileWithoutTheMarkOrTheCuesOfAFormatIsRefused) {
@@ -122,8 +125,6 @@ TEST_F(LoadingExport, AFileWithoutTheMarkOrTheCuesOfAFormatIsRefused) {
   const std::string_view files[] = {
       "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x02\xD0\0\0\x01\xE0\x08\x06\0\0\0\xFF\xFE\x92"sv,
       "Just some words,\nand more of them.\n",
-      // More stray lines than cues, and no time line of SubRip's usual shape.
-      "Notes\nand more notes\n1\n0:0:1,5 --> 0:0:2,5\nx\n",
       // A script whose events have no Format line, or no time that can be read.
       "[Events]\nDialogue: 0,0:00:01.00,0:00:02.00,,,0,0,0,,a\nDialogue: 0,,,,,0,0,0,,b\n",
       "[Events]\nFormat: Layer, Start, End, Text\nDialogue: 0,Invalid,,a\n",

@@ -116,7 +116,7 @@ TEST_P(RoundTrip, WhicheverFormatTakesTheFileReadsItAsItsOwnWould) {
 }
 
 // A file that another program saved in another Unicode encoding, with its mark or without, and
-// with the host naming that encoding or not.
+// with the host naming that encoding or not; or with blank lines before its first line.
 TEST_P(RoundTrip, ReadsItsOwnFileInEachUnicodeEncoding) {
   const ScratchFolder folder;
   const WideString file =
@@ -141,6 +141,11 @@ TEST_P(RoundTrip, ReadsItsOwnFileInEachUnicodeEncoding) {
       {1201, Utf16Bytes(text, big)},
       {1200, Utf16Bytes(text, little, false)},
       {1201, Utf16Bytes(text, big, false)},
+      {0, "\n" + utf8},
+      {0, " \r\n\t\r\n" + utf8},
+      {0, std::string(kUtf8Mark) + "\r\n" + utf8},
+      {0, Utf16Bytes(u"\r\n" + text, little)},
+      {1201, Utf16Bytes(u" \n" + text, big, false)},
   };
   const auto load = [&folder](std::string_view bytes, std::uint32_t codePage) {
     MIVOSettings settings;

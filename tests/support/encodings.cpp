@@ -1,5 +1,7 @@
 #include "support/encodings.h"
 
+#include "platform/unicode.h"
+
 namespace mivo::test {
 
 std::string Utf16Bytes(std::u16string_view text, std::endian order, bool marked) {
@@ -13,6 +15,12 @@ std::string Utf16Bytes(std::u16string_view text, std::endian order, bool marked)
   if (marked) put(kByteOrderMark);
   for (const char16_t unit : text) put(unit);
   return bytes;
+}
+
+std::vector<std::string> EachUnicodeEncoding(std::u16string_view text) {
+  const std::string utf8 = krStr_wchar_to_UTF8(text);
+  return {utf8, std::string(kUtf8Mark) + utf8, Utf16Bytes(text, std::endian::little),
+          Utf16Bytes(text, std::endian::big)};
 }
 
 }  // namespace mivo::test

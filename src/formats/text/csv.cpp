@@ -162,7 +162,8 @@ void CsvFormat::ReadRow(TextView row, csv::Lines following, std::vector<Paragrap
 
   std::size_t taken = 0;
   if (layout_.TextColumns == FieldPerLine) {
-    cues.emplace_back(start, end, csv::CleanField(field));
+    taken = explained;
+    cues.emplace_back(start, end, csv::CleanField(field, following.first(taken)));
   } else if (!field.empty() || !layout_.Tidied) {
     taken = further.value_or(following.size());
     const auto indentation = layout_.Tidied ? csv::Indentation::Drop : csv::Indentation::Keep;

@@ -133,9 +133,19 @@ WideString ReadTextField(TextView field, Lines further, Indentation indentation)
   return text;
 }
 
-WideString CleanField(TextView fields) {
+// A quoted field may hold line breaks (RFC 4180, section 2, rule 6); they stay in the text.
+WideString CleanField(TextView fields, Lines further) {
+  fields = TrimBothCopy(fields);
+  WideString joined;
+  if (!further.empty()) {
+    joined = fields;
+    for (const TextView line : further) {
+      if (!IsAllBlank(line)) Append(joined, CrLf, TrimRightCopy(line));
+    }
+    fields = joined;
+  }
   WideString text;
-  for (fields = TrimBothCopy(fields); !fields.empty();) {
+  while (!fields.empty()) {
     if (fields.starts_with(kQuote)) {
       TakeQuotedLine(fields, text);
     } else {

@@ -30,7 +30,8 @@ enum class Indentation { Drop, Keep };
 /// The cue text of a field and of the further lines that it runs over.
 WideString ReadTextField(TextView field, Lines further, Indentation indentation);
 
-/// The cue text of fields that hold one line each.
-WideString CleanField(TextView fields);
+/// The cue text of fields that hold one line each, and of the further lines that the last of
+/// them runs over.
+WideString CleanField(TextView fields, Lines further);
 
 }  // namespace mivo::csv

@@ -53,7 +53,7 @@ class SubRipReader {
       case ParseState::TimeLine:
         return ExpectTimeLine(line);
       case ParseState::Text:
-        return ExpectText(line, next);
+        return ExpectText(line, next, afterNext);
     }
   }
 
@@ -81,8 +81,10 @@ class SubRipReader {
     }
   }
 
-  void ExpectText(TextView line, TextView next) {
-    if (!IsAllBlank(line) || IsCueTextLine(next)) {
+  // A blank line keeps the cue open when text follows it, unless that text is a damaged number
+  // such as "-2" or "2 (two)", which a time line follows.
+  void ExpectText(TextView line, TextView next, TextView afterNext) {
+    if (!IsAllBlank(line) || (IsCueTextLine(next) && !SubRipTimeLine::IsTimeLine(afterNext))) {
       AppendLine(cue_.Text, TrimRightCopy(line));
       return;
     }
@@ -111,17 +113,20 @@ class SubRipReader {
 // A WebVTT file may hold time lines that SubRip could read, but it is never SubRip's.
 bool BeginsAsWebVtt(const InputFile& input) { return input.StartsWith(u"WEBVTT", Case::Ignored); }
 
+// The cheap signs come first, as most files that are asked about hold no time line.
+bool MayBeSubRip(const InputFile& input) {
+  const auto holds = [&input](const char* sign) { return input.Contains(sign); };
+  return !BeginsAsWebVtt(input) && std::ranges::any_of(SubRipTimeLine::kArrowSigns, holds);
+}
+
 }  // namespace
 
 bool SubRip::Detect(const InputFile& input) {
-  const auto holds = [&input](const char* sign) { return input.Contains(sign); };
-  return !BeginsAsWebVtt(input) && std::ranges::any_of(SubRipTimeLine::kArrowSigns, holds) &&
-         DetectByTrialParse(input);
+  return MayBeSubRip(input) && DetectByTrialParse(input);
 }
 
 bool SubRip::HasOwnMark(const InputFile& input) const {
-  return !BeginsAsWebVtt(input) && input.Contains(" --> ") &&
-         std::ranges::any_of(input.Lines(), SubRipTimeLine::HasUsualShape);
+  return MayBeSubRip(input) && std::ranges::any_of(input.Lines(), SubRipTimeLine::IsTimeLine);
 }
 
 void SubRip::Parse(Subtitle& subtitle, const InputFile& input) {

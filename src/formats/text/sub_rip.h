@@ -12,7 +12,7 @@ class SubRip : public SubtitleFormat {
   TextView Extension() const override { return u".srt"; }
   TextView Name() const override { return u"SubRip"; }
   bool Detect(const InputFile& input) override;
-  /// A time line of the usual shape, in a file that does not begin as WebVTT.
+  /// A line that the reader takes for a time line, in a file that does not begin as WebVTT.
   bool HasOwnMark(const InputFile& input) const override;
   WideString Write(const Subtitle& subtitle, TextView title) override;
   void Parse(Subtitle& subtitle, const InputFile& input) override;

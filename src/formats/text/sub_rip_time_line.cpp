@@ -108,8 +108,6 @@ std::optional<Times> ReadTimes(TextView line) {
 
 bool IsTimeLine(TextView line) { return ReadTimes(line).has_value(); }
 
-bool HasUsualShape(TextView line) { return IsUsual(TrimBothCopy(line)); }
-
 bool ParseTimeLine(TextView line, Paragraph& cue) {
   const std::optional<Times> times = ReadTimes(line);
   if (!times) return false;

@@ -12,10 +12,6 @@ inline constexpr const char* kArrowSigns[] = {"->", "- >", "-  "};
 /// found by any time line that would be read after one.
 bool IsTimeLine(TextView line);
 
-/// Whether the line, without blanks around it, is a time line of the shape that SubRip files
-/// have and no other format's do: "00:00:00,000 --> 00:00:00,000", each 0 a digit.
-bool HasUsualShape(TextView line);
-
 /// Sets the cue's times from a line that is a time line once its slips are mended.
 bool ParseTimeLine(TextView line, Paragraph& cue);
 

@@ -1,5 +1,6 @@
 #include "formats/text/web_vtt.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -64,13 +65,21 @@ struct Timing {
   TextView Settings;
 };
 
-// A start, "-->" and an end, blanks or none around the arrow, and the cue settings.
+// The W3C WebVTT parser's white space: space, tab, line feed, form feed and carriage return, but
+// not the vertical tab that other blanks include.
+TextView SkipWhitespace(TextView text) {
+  const auto isWhitespace = [](char16_t unit) { return IsBlank(unit) && unit != u'\v'; };
+  return {std::ranges::find_if_not(text, isWhitespace), text.end()};
+}
+
+// A start, "-->" and an end, white space or none before and between them, and the cue settings.
 std::optional<Timing> ReadTimingLine(TextView line) {
+  line = SkipWhitespace(line);
   const std::optional<TimeCode> start = TakeTimestamp(line);
   if (!start) return std::nullopt;
-  line = TrimLeftCopy(line);
+  line = SkipWhitespace(line);
   if (!RemovePrefix(line, kArrow)) return std::nullopt;
-  line = TrimLeftCopy(line);
+  line = SkipWhitespace(line);
   const std::optional<TimeCode> end = TakeTimestamp(line);
   if (!end) return std::nullopt;
   return Timing{*start, *end, line};
@@ -88,7 +97,7 @@ class WebVttReader {
       } else if (ContainsText(line, kArrow)) {
         // As in the W3C WebVTT rules, a line with an arrow ends the cue text. When it is no
         // timing line, it and the lines up to the next cue are dropped.
-        if (std::optional<Timing> timing = ReadTimingLine(line)) {
+        if (std::optional<Timing> timing = ReadTimingLine(rawLine)) {
           StartCue(*timing);
         } else {
           takingText_ = false;

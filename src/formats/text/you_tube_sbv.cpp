@@ -22,21 +22,43 @@ bool MayBeTimeLine(TextView line) {
          IsDigit(TrimRightCopy(line).back());
 }
 
+// The times are parted by a comma, or by the "." or ";" that some writers put there. The repairs
+// have made a "." of ":".
 constinit const LinePattern TimeLineRegex(
-    R"(^-?\d+:-?\d+:-?\d+[:,.]-?\d+,\d+:-?\d+:-?\d+[:,.]-?\d+$)", MayBeTimeLine);
+    R"(^-?\d+:-?\d+:-?\d+[:,.]-?\d+[,:;]\d+:-?\d+:-?\d+[:,.]-?\d+$)", MayBeTimeLine);
+
+bool MayBeDamagedTimeLine(TextView line) {
+  const TextView text = TrimLeftCopy(line);
+  return !text.empty() && (IsDigit(text[0]) || text[0] == u'-');
+}
+
+// Two times with their fractions at the start of the line, however they are parted or spaced.
+constinit const LinePattern TimeLineShape(
+    R"(^[[:blank:]]*-?\d+:-?\d+:-?\d+[:,;]-?\d+[^0-9]+-?\d+:-?\d+:-?\d+[:,;]-?\d+)",
+    MayBeDamagedTimeLine);
+
+WideString Repaired(TextView line) {
+  WideString times(TrimRightCopy(line));
+  ReplaceEach(times, kSeparatorRepairs);
+  return times;
+}
 
 // The cue that the line begins, if it is a time line.
 std::optional<Paragraph> ParseTimeLine(TextView line) {
   if (!MayBeTimeLine(line)) return std::nullopt;
-  WideString times(TrimRightCopy(line));
-  ReplaceEach(times, kSeparatorRepairs);
+  const WideString times = Repaired(line);
   if (!TimeLineRegex.Matches(times)) return std::nullopt;
-  const std::vector<TextView> fields = SplitAtAny(times, u":,");
+  const std::vector<TextView> fields = SplitAtAny(times, u":,;");
   const auto timeFrom = [&fields](std::size_t first) {
     const auto field = [&](std::size_t index) { return wideToLongLong(fields[first + index]); };
     return ClockTime{field(0), field(1), field(2), field(3)}.ToTimeCode();
   };
   return Paragraph(timeFrom(0), timeFrom(4), {});
+}
+
+// A line that is no time line but has the shape of one, such as "0:00:01.000, 0:00:02.000".
+bool IsDamagedTimeLine(TextView line) {
+  return MayBeDamagedTimeLine(line) && TimeLineShape.Matches(Repaired(line));
 }
 
 void AppendTimeCode(WideString& file, TimeCode time) {
@@ -55,14 +77,21 @@ bool YouTubeSbv::Detect(const InputFile& input) {
 void YouTubeSbv::Parse(Subtitle& subtitle, const InputFile& input) {
   ParseErrorCount = 0;
   std::vector<Paragraph>& cues = subtitle.Paragraphs;
+  // A caption whose time line cannot be read is dropped whole, so that neither its times nor its
+  // words are shown in the caption before it.
+  bool dropping = false;
   for (const TextView rawLine : input.Lines()) {
     const TextView line = TrimRightCopy(rawLine);
     if (line.empty()) continue;
     if (std::optional<Paragraph> cue = ParseTimeLine(line)) {
       cues.push_back(std::move(*cue));
+      dropping = false;
+    } else if (IsDamagedTimeLine(line)) {
+      ++ParseErrorCount;
+      dropping = true;
     } else if (cues.empty()) {
       ++ParseErrorCount;
-    } else {
+    } else if (!dropping) {
       AppendLine(cues.back().Text, line);
     }
   }

@@ -1,5 +1,6 @@
 #include "formats/text/csv.h"
 
+#include "support/converted_file.h"
 #include "support/formats.h"
 
 namespace mivo::test {
@@ -106,9 +107,32 @@ TEST(Csv3, ReadsAFieldALine) {
       {R"(one,"two")", u"one,two"},
       {R"("He said "no", twice","and "left"")", u"He said \"no\", twice\r\nand \"left\""},
       {R"(""Hello","world"")", u"\"Hello\r\nworld\""},
-      {"\"one\",\"two\nthree\"", u"one\r\ntwo"}};
+      {"\"one\",\"two\nthree\"", u"one\r\ntwo\r\nthree"}};
   for (const auto& [fields, text] : cases) {
     EXPECT_EQ(Read<Csv3>(kCsv3Row + fields), OneCue(text)) << fields;
+  }
+}
+
+// A quoted field may go on over several lines, as RFC 4180 allows; the lines are joined.
+TEST(Csv3, KeepsEveryLineOfAQuotedText) {
+  const std::string header =
+      R"x(Start time (hh:mm:ss:ff),End time (hh:mm:ss:ff),"Line 1","Line 2")x";
+  const std::pair<std::string, std::string> cases[] = {
+      {"\"If Heaven and earth,\nif mortals and angels\"",
+       "If Heaven and earth,\r\nif mortals and angels"},
+      {"\"If Heaven\n  and earth,\n\n if mortals\",\"and angels\"",
+       "If Heaven\r\n  and earth,\r\n if mortals\r\nand angels"},
+      {"\"one\",\"two\r\nthree \" ", "one\r\ntwo\r\nthree"},
+      {"\"say \"\"hi\nthere\"\"\",\"\"", "say \"hi\r\nthere\""},
+      {"\"one\",\"two\"", "one\r\ntwo"},
+      {"\"never closed\nprose", "never closed"}};
+  for (const auto& [fields, text] : cases) {
+    EXPECT_EQ(ConvertedFile(
+                  header + "\n" + kCsv3Row + fields + "\n00:00:03:00,00:00:04:00,\"End\",\"\"\n",
+                  u"SubRip"),
+              "1\r\n00:00:01,001 --> 00:00:02,002\r\n" + text +
+                  "\r\n\r\n2\r\n00:00:03,003 --> 00:00:04,004\r\nEnd\r\n\r\n")
+        << fields;
   }
 }
 

@@ -95,6 +95,34 @@ TEST(SubRip, FindsACueWithoutItsNumberByItsTimeLine) {
   }
 }
 
+// After a blank line, a line that is no number but that a time line follows is a damaged number.
+TEST(SubRip, ReadsTheCueBehindADamagedNumber) {
+  for (const std::string number : {"-2", "2.2", "x", "2 (two)", "#2", " 2a"}) {
+    EXPECT_EQ(ConvertedFile("1\n00:00:01,000 --> 00:00:02,500\nHello\n\n" + number +
+                                "\n00:00:03,000 --> 00:00:04,250\nTwo\nlines\n",
+                            u"SubRip"),
+              "1\r\n00:00:01,000 --> 00:00:02,500\r\nHello\r\n\r\n"
+              "2\r\n00:00:03,000 --> 00:00:04,250\r\nTwo\r\nlines\r\n\r\n")
+        << number;
+  }
+}
+
+// Of a file with more errors than cues, the whole cues are kept when it holds any time line that
+// the reader takes: a stray first line, or one cue whose time line cannot be read.
+TEST(SubRip, KeepsTheWholeCuesOfADamagedFile) {
+  const std::pair<std::string, std::string> damages[] = {
+      {"Notes\n1\n", ""}, {"", "\n2\n00:03,000 --> 00:04,000\nLost\n"}};
+  for (const std::string line :
+       {"00:00:01,000-->00:00:02,000", "00:00:01,000 --> 00:00:02,000", "0:0:1,0 --> 0:0:2,0",
+        "00:00:01,000 -> 00:00:02,000", "00:00:01,000\t-->\t00:00:02,000"}) {
+    for (const auto& [before, after] : damages) {
+      EXPECT_EQ(ConvertedFile(before + line + "\nOne\n" + after, u"SubRip"),
+                "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n")
+          << before << line << after;
+    }
+  }
+}
+
 TEST(SubRip, KeepsTheNumbersUnlessOneIsMissing) {
   const std::string cue = "00:00:01,000 --> 00:00:02,000\nx\n\n";
   EXPECT_EQ(Load<SubRip>("7\n" + cue + "9\n" + cue).value().Paragraphs[1].Number, 9);

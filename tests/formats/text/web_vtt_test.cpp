@@ -16,6 +16,7 @@ TEST(WebVTT, ReadsTimesAsTheW3cParserDoes) {
       {"00:00:03.000 --> 00:00:04.000 size:50%", Cue{3000, 4000}},
       {"00:03.500 --> 00:04.000 1", Cue{3500, 4000}},
       {"00:03.500\t-->\t00:04.000", Cue{3500, 4000}},
+      {"\f00:03.500\f-->\f00:04.000", Cue{3500, 4000}},
       {"01:02.500-->01:01:04.000", Cue{62500, 3664000}},
       {"00:00:03.000 --> 00:04.000", Cue{3000, 4000}},
       {"01:02.500 -->01:04.000", Cue{62500, 64000}},
@@ -34,12 +35,30 @@ TEST(WebVTT, ReadsTimesAsTheW3cParserDoes) {
       {"00:3:04.000 --> 00:03:05.000", std::nullopt},
       {"00:00:-1.-500 --> 00:00:04.000", std::nullopt},
       {"-00:00:03.000 --> 00:00:04.000", std::nullopt},
-      {"1:2:3:4.5 --> 00:04.000", std::nullopt}};
+      {"1:2:3:4.5 --> 00:04.000", std::nullopt},
+      {"00:00:03.000\v-->\v00:00:04.000", std::nullopt},
+      {"\v00:00:03.000 --> 00:00:04.000", std::nullopt}};
   for (const auto& [line, cue] : cases) {
     Cues expected = {{1000, 2000, u"a"}};
     if (cue) expected.push_back({cue->StartMs, cue->EndMs, u"b"});
     EXPECT_EQ(Read<WebVTT>("WEBVTT\n\n00:01.000 --> 00:02.000\na\n\n" + line + "\nb"), expected)
         << line;
+  }
+}
+
+// Blank lines before the signature, which editors leave, change nothing; nor does a byte-order
+// mark before them. In every encoding.
+TEST(WebVTT, IsWebVttAfterBlankLines) {
+  const std::u16string file =
+      u"WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nTom &amp; Jerry <c.red>x</c>\n\n"
+      u"00:00:03.000 --> 00:00:04.000\n<v Bob>Hi &lt;3\n";
+  const std::string subRip =
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\nTom & Jerry x\r\n\r\n"
+      "2\r\n00:00:03,000 --> 00:00:04,000\r\nHi <3\r\n\r\n";
+  for (const std::u16string before : {u"", u"\n", u"\r\n\r\n", u" \n", u"\t \r\n\n"}) {
+    for (const std::string& bytes : EachUnicodeEncoding(before + file)) {
+      EXPECT_EQ(ConvertedFile(bytes, u"SubRip"), subRip) << testing::PrintToString(bytes);
+    }
   }
 }
 
@@ -103,8 +122,7 @@ TEST(WebVTT, TakesLfCrForTwoLineEnds) {
       "1\r\n00:00:01,000 --> 00:00:02,000\r\ntext1\r\ntext2\r\n\r\n"
       "2\r\n00:00:03,000 --> 00:00:04,000\r\ntext3\r\n\r\n"
       "3\r\n00:00:05,000 --> 00:00:06,000\r\ntext5\r\n\r\n";
-  for (const std::string& bytes : {krStr_wchar_to_UTF8(file), Utf16Bytes(file, std::endian::big),
-                                   Utf16Bytes(file, std::endian::little)}) {
+  for (const std::string& bytes : EachUnicodeEncoding(file)) {
     EXPECT_EQ(ConvertedFile(bytes, u"SubRip"), subRip);
   }
 }

@@ -1,5 +1,6 @@
 #include "formats/text/you_tube_sbv.h"
 #include "formats/text/you_tube_transcript.h"
+#include "support/converted_file.h"
 #include "support/formats.h"
 
 namespace mivo::test {
@@ -25,6 +26,33 @@ TEST(YouTubeSbv, OnlyATimeLineBeginsACueAndItAlwaysDoes) {
                              "0:00:05.000,0:00:06.000\nBye\n"
                              "0:00:07.000,0:00:08.000"),
             (Cues{{1000, 2000, u" Hello\r\nworld"}, {3000, 4000, u""}, {5000, 6000, u"Bye"}}));
+}
+
+// Times parted by "." or ";" are read; a line that has the shape of a time line but still cannot
+// be read drops its caption, so that no time is shown as words of the caption before it.
+TEST(YouTubeSbv, NoTimeLineBecomesWords) {
+  const std::string first = "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n";
+  const std::string last = "00:00:20,000 --> 00:00:21,000\r\nEnd\r\n\r\n";
+  const std::string seventh = "00:00:07,980 --> 00:00:11,300\r\nIf\r\nso\r\n\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"0:00:07.980.0:00:11.300", first + "2\r\n" + seventh + "3\r\n" + last},
+      {"0:00:07.980;0:00:11.300", first + "2\r\n" + seventh + "3\r\n" + last},
+      {"0:00:07.980, 0:00:11.300", first + "2\r\n" + last},
+      {"0:00:07.980 - 0:00:11.300", first + "2\r\n" + last},
+      {" 0:00:07.980,0:00:11.300", first + "2\r\n" + last},
+      {"0:00:07.980,0:00:11.300 (music)", first + "2\r\n" + last},
+      {"0:00:07.980,0:00:11.3OO", first + "2\r\n" + last},
+      {"0:07 and 0:11 are late",
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n0:07 and 0:11 are late\r\nIf\r\nso\r\n\r\n"
+       "2\r\n" +
+           last}};
+  for (const auto& [line, subRip] : cases) {
+    EXPECT_EQ(ConvertedFile("0:00:01.000,0:00:02.000\nHello\n\n" + line +
+                                "\nIf\n\nso\n\n0:00:20.000,0:00:21.000\nEnd\n",
+                            u"SubRip"),
+              subRip)
+        << line;
+  }
 }
 
 TEST(YouTubeSbv, LinesBeforeTheFirstCueCountAgainstIt) {
