@@ -45,9 +45,12 @@ class WordPacker {
     if (!firstCharacterWord_) firstCharacterWord_ = count_;
     const auto [byte, pair] = TextToCode(character);
     if (pair == 0) return PutByte(byte);
-    // A fallback has to come directly before the word that replaces it.
-    if (byte != 0 && pending_ == 0) PutByte(kFiller);
-    if (byte != 0) PutByte(byte);
+    // A fallback has to come directly before the word that replaces it: in a pair with the letter
+    // before it, or first in a pair of its own. Many decoders skip a pair that a null begins.
+    if (byte != 0) {
+      PutByte(byte);
+      CompletePair();
+    }
     // A decoder takes a word that follows itself for the redundant copy, and shows "♪♪" as "♪".
     if (pending_ == 0 && pair == previous_) Print(kFiller << 8 | kFiller);
     PutWord(pair);

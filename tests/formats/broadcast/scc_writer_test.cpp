@@ -129,7 +129,7 @@ TEST(SccWriter, CentresRowsAndPacksCharacters) {
        "13d6 13d6 9723 9723 9120 c1c2  1376 1376 9723 9723 9120 4380 "
        "94d6 94d6 9120 c445 46c7 c849 4a80 9476 9476 9723 9723 9120 cb80"},
       {u"Ñandú", "9476 9476 97a1 97a1 9120 fd61 6e64 e080"},
-      {u"ÁxÁ", "9476 9476 97a2 97a2 9120 80c1 9220 f8c1 9220"},
+      {u"ÁxÁ", "9476 9476 97a2 97a2 9120 c180 9220 f8c1 9220"},
       {u"x®€", "9476 9476 97a2 97a2 9120 f880 91b0 2080"},
       {u"♪♪", "9476 9476 9723 9723 9120 9137 8080 9137"},
       {u"<i>A</i>", "9476 9476 9723 9723 9120 91ae 91ae c180 9120 9120"},
@@ -137,8 +137,8 @@ TEST(SccWriter, CentresRowsAndPacksCharacters) {
        "94d6 94d6 9723 9723 9120 91ae 91ae c180 9476 9476 9723 9723 9120 91ae 91ae c280 9120 9120"},
       {u"</i>", "9476 9476 97a2 97a2 9120 bc2f e93e"},
       {u"It’s “fine” — ©",
-       "94f4 94f4 9120 49f4 80a7 9229 7320 80a2 92ae e6e9 6ee5 80a2 922f 20ad 922a 20e3 92ab"},
-      {u"•¦¥", "9476 9476 97a2 97a2 9120 80ef 92ad 80ec 1337 80d9 13b5"}};
+       "94f4 94f4 9120 49f4 a780 9229 7320 a280 92ae e6e9 6ee5 a280 922f 20ad 922a 20e3 92ab"},
+      {u"•¦¥", "9476 9476 97a2 97a2 9120 ef80 92ad ec80 1337 d980 13b5"}};
   for (const auto& [text, words] : cases) EXPECT_EQ(WordsOf(text), words);
 }
 
@@ -238,6 +238,20 @@ TEST(SccWriter, SendsEveryLetterOfACueThatFitsInFourRows) {
     ASSERT_TRUE(back) << *scc;
     // After the number and the time line.
     EXPECT_EQ(back->substr(34), shown + "\r\n\r\n") << *scc;
+  }
+}
+
+// Many decoders skip a pair that begins with a null, and an extended character then takes the
+// place of the letter before its fallback. No pair but one of two nulls begins so.
+TEST(SccWriter, SendsEachFallbackFirstInItsPairOrWithTheLetterBeforeIt) {
+  EXPECT_EQ(WordsOf(u"«café»"), "9476 9476 97a1 97a1 9120 bc80 923e e361 e6dc 3e80 92bf");
+  for (const TextView text : {u"«café»", u"ÁxÁ ®Ø", u"<i>Ü</i>\r\n«♪♪»", u"’Tis ½ of it—"}) {
+    const std::string scc = Write<SccFormat>(Cues{{1000, 3000, WideString(text)}});
+    std::istringstream words(scc.substr(scc.find('\t')));
+    for (std::string word; words >> word;) {
+      EXPECT_TRUE(!word.starts_with("80") || word == "8080") << word << " in " << scc;
+    }
+    EXPECT_EQ(Read<SccFormat>(scc).at(0).Text, text) << scc;
   }
 }
 
