@@ -10,6 +10,7 @@
 #include "formats/broadcast/scc_codes.h"
 #include "formats/broadcast/scc_layout.h"
 #include "util/italic_repair.h"
+#include "util/plain_equivalents.h"
 #include "util/text.h"
 
 namespace mivo::Scc {
@@ -141,7 +142,7 @@ void EncodeLine(WordPacker& words, TextView line, Word color, int& openItalics) 
 }
 
 void EncodeText(WordPacker& words, const Paragraph& cue) {
-  const WideString text = FitText(KeepOnlyItalics(cue.Text));
+  const WideString text = FitText(SpellMissingPlainly(KeepOnlyItalics(cue.Text), HasCode));
   const auto lines = SplitLines(TrimBothCopy(text));
   int row = kBottomRow - static_cast<int>(lines.size());
   int openItalics = 0;

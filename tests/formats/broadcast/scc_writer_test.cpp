@@ -2,6 +2,8 @@
 #include <cmath>
 #include <iterator>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "formats/broadcast/scc.h"
 #include "formats/broadcast/scc_layout.h"
@@ -130,7 +132,8 @@ TEST(SccWriter, CentresRowsAndPacksCharacters) {
        "94d6 94d6 9120 c445 46c7 c849 4a80 9476 9476 9723 9723 9120 cb80"},
       {u"Ñandú", "9476 9476 97a1 97a1 9120 fd61 6e64 e080"},
       {u"ÁxÁ", "9476 9476 97a2 97a2 9120 c180 9220 f8c1 9220"},
-      {u"x®€", "9476 9476 97a2 97a2 9120 f880 91b0 2080"},
+      {u"x®€", "9476 9476 97a1 97a1 9120 f880 91b0 45d5 5280"},
+      {u"x®☺", "9476 9476 97a2 97a2 9120 f880 91b0 2080"},
       {u"♪♪", "9476 9476 9723 9723 9120 9137 8080 9137"},
       {u"<i>A</i>", "9476 9476 9723 9723 9120 91ae 91ae c180 9120 9120"},
       {u"<i>A\r\nB</i>",
@@ -140,6 +143,60 @@ TEST(SccWriter, CentresRowsAndPacksCharacters) {
        "94f4 94f4 9120 49f4 a780 9229 7320 a280 92ae e6e9 6ee5 a280 922f 20ad 922a 20e3 92ab"},
       {u"•¦¥", "9476 9476 97a2 97a2 9120 ef80 92ad ec80 1337 d980 13b5"}};
   for (const auto& [text, words] : cases) EXPECT_EQ(WordsOf(text), words);
+}
+
+// Where CEA-608 puts the rows that the caption lines paint: the row of each preamble address code,
+// and the column after the last cell that the codes up to the next one fill. Only the first of two
+// equal control codes acts.
+struct PaintedRow {
+  int Line;  ///< the caption line, counted from 0
+  int Row;
+  int EndColumn;
+};
+
+std::vector<PaintedRow> PaintedRows(std::string_view file) {
+  // By the first byte of a preamble address code, 0x10 to 0x17; bit 0x20 of the second names the
+  // row below.
+  constexpr int kRowOfFirstByte[] = {11, 1, 3, 12, 14, 5, 7, 9};
+  std::vector<PaintedRow> rows;
+  std::istringstream lines{std::string(file)};
+  int line = -1;
+  for (std::string text; std::getline(lines, text);) {
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string::npos) continue;
+    ++line;
+    std::istringstream words(text.substr(tab + 1));
+    std::string previous;
+    for (std::string word; words >> word;) {
+      const auto value = static_cast<unsigned>(std::stoul(word, nullptr, 16));
+      const unsigned first = value >> 8 & 0x7F;
+      const unsigned second = value & 0x7F;
+      const bool control = first >= 0x10 && first <= 0x17;
+      const bool repeated = control && word == previous;
+      previous = control && !repeated ? word : "";
+      if (repeated) continue;
+      if (control && second >= 0x40) {
+        rows.push_back({line, kRowOfFirstByte[first - 0x10] + ((second & 0x20) != 0 ? 1 : 0),
+                        (second & 0x10) != 0 ? static_cast<int>(second & 0x0E) * 2 : 0});
+      } else if (rows.empty()) {
+        continue;
+      } else if (first == 0x17 && second >= 0x21 && second <= 0x23) {
+        rows.back().EndColumn += static_cast<int>(second) - 0x20;  // a tab offset
+      } else if (first == 0x11 && second >= 0x20) {
+        ++rows.back().EndColumn;  // a mid-row code or a special character
+      } else if (!control) {
+        rows.back().EndColumn += (first >= 0x20 ? 1 : 0) + (second >= 0x20 ? 1 : 0);
+      }
+      // An extended character replaces the one before it; the other commands take no cell.
+    }
+  }
+  return rows;
+}
+
+std::string SccOfSubRip(std::string_view text, std::string_view times) {
+  const std::optional<std::string> scc =
+      ConvertedFile("1\n" + std::string(times) + "\n" + std::string(text) + "\n", u"DVD_SCC");
+  return scc.value_or("");
 }
 
 // A colour's mid-row code ends italics, and so keeps the cue's colour after them.
@@ -253,6 +310,18 @@ TEST(SccWriter, SendsEachFallbackFirstInItsPairOrWithTheLetterBeforeIt) {
     }
     EXPECT_EQ(Read<SccFormat>(scc).at(0).Text, text) << scc;
   }
+}
+
+// CEA-608 has no "…", en dash, minus, euro or ligature; their plain spellings take the cells that
+// they are sent in.
+TEST(SccWriter, SpellsCharactersThatItLacksPlainly) {
+  const std::string scc =
+      SccOfSubRip("Wait… – cœur €5 ‒ Æsop\nŒuvre, æther −1 ☺", "00:00:01,000 --> 00:00:03,000");
+  EXPECT_EQ(Read<SccFormat>(scc).at(0).Text, u"Wait... - coeur EUR5 - AEsop\r\nOEuvre, aether -1");
+  const std::string fitted =
+      SccOfSubRip("So… it fits… as typed, not sent", "00:00:01,000 --> 00:00:03,000");
+  for (const PaintedRow& row : PaintedRows(fitted)) EXPECT_LE(row.EndColumn, 32) << fitted;
+  EXPECT_EQ(Read<SccFormat>(fitted).at(0).Text, u"So... it fits...\r\nas typed, not sent");
 }
 
 // SMPTE 12M at 29.97: 01:00:00:00 is frame 108,000 (3,603.6 s) and 00:01:00;02 frame 1,800
