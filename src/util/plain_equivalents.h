@@ -29,15 +29,19 @@ constexpr TextView PlainEquivalentOf(char16_t character) {
 /// The text with each character that the set lacks, and that has a plain spelling, spelt so.
 /// `inSet` tells whether a character has a code of its own.
 template <typename InSet>
-WideString SpellMissingPlainly(TextView text, InSet inSet) {
-  WideString spelt;
+WideString SpellMissingPlainly(WideString text, InSet inSet) {
+  const auto missing = [&inSet](char16_t character) {
+    return !inSet(character) && !PlainEquivalentOf(character).empty();
+  };
+  const auto first = std::ranges::find_if(text, missing);
+  if (first == text.end()) return text;
+  WideString spelt(text.begin(), first);
   spelt.reserve(text.size());
-  for (const char16_t character : text) {
-    const TextView plain = inSet(character) ? TextView() : PlainEquivalentOf(character);
-    if (plain.empty()) {
-      spelt += character;
+  for (auto at = first; at != text.end(); ++at) {
+    if (missing(*at)) {
+      spelt += PlainEquivalentOf(*at);
     } else {
-      spelt += plain;
+      spelt += *at;
     }
   }
   return spelt;

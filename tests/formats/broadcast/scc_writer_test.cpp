@@ -9,6 +9,7 @@
 #include "formats/broadcast/scc_layout.h"
 #include "support/converted_file.h"
 #include "support/formats.h"
+#include "util/text.h"
 
 namespace mivo::test {
 namespace {
@@ -193,6 +194,13 @@ std::vector<PaintedRow> PaintedRows(std::string_view file) {
   return rows;
 }
 
+// The words of a cue text, without its tags, a word that a row break hyphenates joined again.
+std::vector<std::string> WordsShown(WideString text) {
+  for (const TextView tag : {u"<i>", u"</i>", u"-\r\n"}) Utility::ReplaceAllInPlace(text, tag, u"");
+  std::istringstream words(krStr_wchar_to_UTF8(text));
+  return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
 std::string SccOfSubRip(std::string_view text, std::string_view times) {
   const std::optional<std::string> scc =
       ConvertedFile("1\n" + std::string(times) + "\n" + std::string(text) + "\n", u"DVD_SCC");
@@ -214,8 +222,8 @@ TEST(SccWriter, SendsNoMarkupToAir) {
   EXPECT_EQ(Scc::KeepOnlyItalics(u"{sighs} a < b"), u"{sighs} a < b");
 }
 
-// A row has 32 cells, and its colour code takes the first.
-TEST(SccWriter, FitsTextToFourRowsOf32) {
+// A row has 32 cells, and its colour code takes the first. Each line of the cue begins a row.
+TEST(SccWriter, FitsEachLineToRowsOf32) {
   const auto repeat = [](TextView text, int count) {
     WideString result;
     while (count-- > 0) result += text;
@@ -224,11 +232,15 @@ TEST(SccWriter, FitsTextToFourRowsOf32) {
   const WideString row = u"seven77 seven77 seven77 eight88";
   const WideString x32(32, u'x');
   const std::pair<WideString, WideString> cases[] = {
-      {repeat(row + u"\r\n", 4), repeat(row + u"\r\n", 4)},
-      {u"a\r\nb\r\nc\r\nd\r\ne", u"a b c\r\nd e"},
+      {repeat(row + u"\r\n", 4), repeat(row + u"\r\n", 3) + row},
+      {u"a\r\nb\r\nc\r\nd\r\ne", u"a\r\nb\r\nc\r\nd\r\ne"},
+      {u"- This is a long line that needs to be split now\r\n- Short line",
+       u"- This is a long line that\r\nneeds to be split now\r\n- Short line"},
+      {u"Short\r\n" + repeat(row + u" ", 3) + u"end\r\nx",
+       u"Short\r\n" + repeat(row + u"\r\n", 3) + u"end\r\nx"},
       {WideString(40, u'x'), WideString(19, u'x') + u"-\r\n" + WideString(21, u'x')},
       {repeat(row + u" ", 2) + u"end", repeat(row + u"\r\n", 2) + u"end"},
-      {repeat(row + u" ", 6), repeat(row + u"\r\n", 3) + row},
+      {repeat(row + u" ", 6), repeat(row + u"\r\n", 5) + row},
       // A word too long for any row is hyphenated where its row is full.
       {u"a " + x32 + u"yy" + repeat(u" b", 20),
        u"a\r\n" + x32.substr(2) + u"-\r\nxxyy" + repeat(u" b", 13) + u"\r\nb" + repeat(u" b", 6)}};
@@ -264,6 +276,15 @@ TEST(SccWriter, BreaksRowsByTheCharactersTheyShow) {
   for (const auto& [given, fitted] : cases) {
     EXPECT_EQ(wideToString(Scc::FitText(given)), wideToString(fitted));
   }
+  // Nested italics that end in more codes than a row holds still take rows of their own.
+  WideString nested = u"ab";
+  for (int depth = 0; depth < 35; ++depth) nested = u"<i>" + nested + u"</i>";
+  const WideString fittedNested = Scc::FitText(nested);
+  int openItalics = 0;
+  for (const TextView row : Utility::SplitLines(fittedNested)) {
+    EXPECT_LE(Scc::MeasureRow(row, openItalics).Cells, 32U) << wideToString(fittedNested);
+  }
+  EXPECT_EQ(WordsShown(fittedNested), std::vector<std::string>{"ab"});
   // A decoder shows each row whole: none reaches past the last cell, which would be overwritten.
   for (const TextView full :
        {u"abcdefghijklmnopqrstuvwxyzABCDEF", u"abcdefghijklmnopqrstuvwxyzABCDE",
@@ -295,6 +316,75 @@ TEST(SccWriter, SendsEveryLetterOfACueThatFitsInFourRows) {
     ASSERT_TRUE(back) << *scc;
     // After the number and the time line.
     EXPECT_EQ(back->substr(34), shown + "\r\n\r\n") << *scc;
+  }
+}
+
+// A cue takes the rows that it needs, at the bottom of the screen, and no row reaches past its
+// 32 cells, where a decoder would overwrite the last.
+TEST(SccWriter, ShowsEveryWordOfACueOnTheRowsItNeeds) {
+  const auto numbered = [](int count) {
+    std::string lines;
+    for (int i = 1; i <= count; ++i) lines += (i == 1 ? "" : "\n") + std::to_string(i);
+    return lines;
+  };
+  const struct {
+    std::string Text;
+    std::vector<int> Rows;
+  } cases[] = {
+      {"<i>Incomprehensibilities notwithstanding, extraordinarily</i>\n"
+       "<i>uncharacteristically</i> electroencephalographically",
+       {11, 12, 13, 14, 15}},
+      {"This plain line of a hundred and twenty-nine characters runs on past the four rows that a "
+       "caption used to hold, and ends in words",
+       {11, 12, 13, 14, 15}},
+      {"- Yes\n" + std::string(70, 'z') + " end", {12, 13, 14, 15}},
+      {numbered(15), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}};
+  for (const auto& [text, rowsShown] : cases) {
+    const std::string scc = SccOfSubRip(text, "00:00:01,000 --> 00:00:09,000");
+    std::vector<int> rows;
+    for (const PaintedRow& row : PaintedRows(scc)) {
+      EXPECT_LE(row.EndColumn, 32) << scc;
+      rows.push_back(row.Row);
+    }
+    EXPECT_EQ(rows, rowsShown) << scc;
+    const Cues shown = Read<SccFormat>(scc);
+    ASSERT_EQ(shown.size(), 1U) << scc;
+    EXPECT_EQ(WordsShown(shown[0].Text), WordsShown(stringToWide(text))) << scc;
+  }
+  // Each line of the cue begins a row, and no row holds words of two.
+  const std::string scc =
+      SccOfSubRip("- This is a long line that needs to be split now\n- Short line",
+                  "00:00:01,000 --> 00:00:04,000");
+  EXPECT_EQ(Read<SccFormat>(scc)[0].Text,
+            u"- This is a long line that\r\nneeds to be split now\r\n- Short line");
+}
+
+// Fifteen rows fill the screen: a cue of more is shown a page at a time, each page for its share
+// of the cue's time.
+TEST(SccWriter, ShowsACueOfMoreRowsThanTheScreenInTurn) {
+  std::string text;
+  WideString pages[2];
+  for (int i = 1; i <= 20; ++i) {
+    const std::string line = "Line " + std::to_string(i);
+    text += (i == 1 ? "" : "\n") + line;
+    WideString& page = pages[i <= 10 ? 0 : 1];
+    page += (page.empty() ? u"" : u"\r\n") + stringToWide(line);
+  }
+  const std::string scc = SccOfSubRip(text, "00:00:01,000 --> 00:00:21,000");
+  std::vector<int> linesOfRows(3);
+  for (const PaintedRow& row : PaintedRows(scc)) {
+    EXPECT_EQ(row.Row, 6 + linesOfRows[row.Line]++) << scc;
+  }
+  EXPECT_EQ(linesOfRows, (std::vector<int>{10, 10, 0})) << scc;
+  const Cues shown = Read<SccFormat>(scc);
+  ASSERT_EQ(shown.size(), 2U) << scc;
+  // Within a frame, 33.4 ms.
+  const double times[][2] = {{1000, 11000}, {11000, 21000}};
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].Text, pages[i]);
+    EXPECT_NEAR(shown[i].StartMs, times[i][0], 34) << i;
+    // The next page's line erases the screen a few words before its first character.
+    EXPECT_NEAR(shown[i].EndMs, times[i][1], i == 0 ? 300 : 34) << i;
   }
 }
 
