@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/charset.h"
+#include "util/plain_equivalents.h"
 
 namespace mivo {
 namespace {
@@ -225,13 +226,20 @@ void EbuCharacterTable::Encode(TextView text, std::string& bytes) const {
                    latin_ && IsLetter(previous) ? AccentWithMark(unit) : nullptr) {
       bytes.pop_back();
       AppendAccented(bytes, *accent, previous);
-    } else if (latin_) {
-      AppendCode(bytes, LatinCodeOf(unit));
+    } else if (const std::optional<Code> code = CodeOf(unit)) {
+      AppendCode(bytes, code);
+    } else if (const TextView plain = Utility::PlainEquivalentOf(unit); !plain.empty()) {
+      Encode(plain, bytes);
     } else {
-      const auto found = codes_.find(unit);
-      AppendCode(bytes, found == codes_.end() ? std::nullopt : std::optional<Code>(found->second));
+      AppendCode(bytes, std::nullopt);
     }
   }
+}
+
+std::optional<std::uint16_t> EbuCharacterTable::CodeOf(char16_t character) const {
+  if (latin_) return LatinCodeOf(character);
+  const auto found = codes_.find(character);
+  return found == codes_.end() ? std::nullopt : std::optional<Code>(found->second);
 }
 
 std::size_t EbuCharacterTable::Decode(ByteView bytes, WideString& text) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -22,7 +23,8 @@ class EbuCharacterTable {
 
   /// Appends the bytes of the text. A unit below `kFirstCode` is the byte of the same value. In
   /// Latin, a letter with an accent, precomposed or followed by its combining mark, is the accent
-  /// and the letter. A character that the table lacks is "?".
+  /// and the letter. A character that the table lacks is written in plain characters where it has
+  /// such an equivalent ("…" as "...", "€" as "EUR"), and else as "?".
   void Encode(TextView text, std::string& bytes) const;
 
   /// Appends the character that the bytes begin with, from `kFirstCode` on, and gives how many of
@@ -35,6 +37,9 @@ class EbuCharacterTable {
   bool IsDiacritic(std::uint8_t byte) const { return latin_ && byte > 0xC0 && byte <= 0xCF; }
 
  private:
+  /// The byte, or the accent and its letter, of a character beyond ASCII; nothing when it has none.
+  std::optional<std::uint16_t> CodeOf(char16_t character) const;
+
   bool latin_ = true;
   // The other scripts, taken from the system's character sets.
   std::unordered_map<std::uint8_t, char16_t> characters_;

@@ -128,8 +128,11 @@ ControlCodeInfo DecodePreamble(unsigned first, unsigned second, CaptionMode mode
 }  // namespace
 
 CharacterCode TextToCode(char16_t character) {
-  const Slot& slot = kCodesByCharacter[character % kSlotCount];
-  return slot.Character == character ? slot.Code : Slot().Code;
+  return HasCode(character) ? kCodesByCharacter[character % kSlotCount].Code : Slot().Code;
+}
+
+bool HasCode(char16_t character) {
+  return kCodesByCharacter[character % kSlotCount].Character == character;
 }
 
 char16_t CodeToText(TextView digits) {

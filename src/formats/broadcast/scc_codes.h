@@ -51,6 +51,9 @@ struct CharacterCode {
 /// The code of a character; that of the space when it has none.
 CharacterCode TextToCode(char16_t character);
 
+/// Whether the character has a code of its own, or that of a character that looks the same.
+bool HasCode(char16_t character);
+
 /// The character of a byte, of a word, or of the three bytes of an extended character, given in
 /// hexadecimal digits. 0 when they are the code of none. A byte is read without its parity bit,
 /// which many files get wrong; a word needs the right one, but for the parity-free forms of most

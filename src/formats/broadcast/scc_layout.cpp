@@ -11,8 +11,6 @@ namespace {
 
 using namespace Utility;
 
-constexpr std::size_t kMaxLines = 4;
-
 WideString RespellItalicTags(TextView text) {
   WideString result;
   std::size_t copied = 0;
@@ -24,42 +22,112 @@ WideString RespellItalicTags(TextView text) {
   return result += text.substr(copied);
 }
 
-bool Fits(TextView text) {
-  const auto lines = SplitLines(TrimBothCopy(text));
-  int openItalics = 0;
-  return lines.size() <= kMaxLines && std::ranges::all_of(lines, [&openItalics](TextView line) {
-           return MeasureRow(line, openItalics).Cells <= kColumns;
-         });
+// Each italics code shows as a blank, so the blanks between two words may stand on either side of
+// the codes there. They stand after the end of italics and before their start: rows that break at
+// blanks then neither begin with the end of italics nor end with their start.
+WideString PutBlanksOutsideTags(TextView line, int openItalics) {
+  WideString moved;
+  moved.reserve(line.size());
+  std::size_t blanks = 0;    // none before the first character or after the last
+  std::size_t openings = 0;  // that follow the blanks
+  bool begun = false;
+  const auto flush = [&](bool ending) {
+    if (begun && !ending) moved.append(blanks, u' ');
+    blanks = 0;
+    for (; openings > 0; --openings) moved += kItalicOn;
+  };
+  while (!line.empty()) {
+    if (line.starts_with(kItalicOn)) {
+      ++openItalics;
+      ++openings;
+      line.remove_prefix(kItalicOn.size());
+    } else if (openItalics > 0 && line.starts_with(kItalicOff)) {
+      --openItalics;
+      for (; openings > 0; --openings) moved += kItalicOn;
+      moved += kItalicOff;
+      line.remove_prefix(kItalicOff.size());
+    } else if (line.front() == u' ') {
+      ++blanks;
+      line.remove_prefix(1);
+    } else {
+      flush(false);
+      moved += line.front();
+      begun = true;
+      line.remove_prefix(1);
+    }
+  }
+  flush(true);
+  return moved;
 }
 
-bool HasVisibleText(TextView line) {
-  int openItalics = 1;  // a closing tag on its own is markup too
-  return MeasureRow(line, openItalics).Characters > 0;
+// A row of tags alone would show as an empty row, and italics that end as a row begins would
+// take a cell of it: such tags go to the end of the row before, or the first row's to the one
+// after. Blanks beside tags stand outside them.
+WideString JoinTagRows(TextView text, int openItalics) {
+  WideString joined;
+  WideString heldTags;
+  for (const TextView untrimmed : SplitLines(text)) {
+    const WideString moved = PutBlanksOutsideTags(TrimBothCopy(untrimmed), openItalics);
+    TextView line = moved;
+    for (; !joined.empty() && openItalics > 0 && line.starts_with(kItalicOff); --openItalics) {
+      joined += kItalicOff;
+      line = TrimLeftCopy(line.substr(kItalicOff.size()));
+    }
+    if (MeasureRow(line, openItalics).Characters > 0) {
+      if (!joined.empty()) joined += CrLf;
+      Append(joined, heldTags, line);
+      heldTags.clear();
+    } else if (joined.empty()) {
+      heldTags += line;
+    } else {
+      joined += line;
+    }
+  }
+  return joined += heldTags;
+}
+
+// Whether each row holds within its cells, italics going on from the rows before.
+bool RowsFit(TextView text, int openItalics) {
+  return std::ranges::all_of(SplitLines(text), [&openItalics](TextView line) {
+    return MeasureRow(line, openItalics).Cells <= kColumns;
+  });
+}
+
+// How much of the text a row of these cells holds. Only as much of it is looked at as one cell
+// more can take, so that filling row after row takes time in step with the text.
+std::size_t FittingUnits(TextView text, int openItalics, std::size_t rowCells = kColumns) {
+  constexpr std::size_t kMostUnitsACell = kItalicOff.size();
+  return MeasureRow(text.substr(0, (rowCells + 1) * kMostUnitsACell), openItalics, rowCells)
+      .FittingUnits;
 }
 
 // Where a row that holds a word too long for any row ends: at the cell before the last, which the
 // hyphen takes. Italics that end there would take the last cell too, so the row ends a character
-// earlier.
+// earlier, and before the tags that stand at its end; only a row of tags alone keeps them all.
 std::size_t HyphenationPoint(TextView rest, int openItalics) {
-  std::size_t point = MeasureRow(rest, openItalics, kColumns - 1).FittingUnits;
-  if (rest.substr(point).starts_with(kItalicOff)) {
-    point -= rest.substr(0, point).ends_with(kItalicOn) ? kItalicOn.size() : 1;
+  const std::size_t full = FittingUnits(rest, openItalics, kColumns - 1);
+  std::size_t point = full;
+  while (point > 0 && rest.substr(point).starts_with(kItalicOff)) {
+    const TextView row = rest.substr(0, point);
+    if (row.ends_with(kItalicOn)) {
+      point -= kItalicOn.size();
+    } else if (row.ends_with(kItalicOff)) {
+      point -= kItalicOff.size();
+    } else {
+      --point;
+    }
   }
+  if (point == 0) point = full;
   if (point > 1 && IsLowSurrogate(rest[point]) && IsHighSurrogate(rest[point - 1])) --point;
   return point;
 }
 
-// Fills row after row, each with the words that its cells hold; what a fourth row leaves over is
-// dropped.
-WideString WrapText(WideString text) {
-  constexpr Replacement kJoinLines[] = {{CrLf, u" "}, {u"  ", u" "}};
-  ReplaceEach(text, kJoinLines);
+// Fills row after row, each with the words that its cells hold.
+WideString FillRows(TextView line, int openItalics) {
   WideString wrapped;
-  TextView rest = TrimBothCopy(text);
-  int openItalics = 0;
-  for (std::size_t line = 0; line < kMaxLines && !rest.empty(); ++line) {
-    int afterRest = openItalics;
-    const std::size_t fitting = MeasureRow(rest, afterRest).FittingUnits;
+  TextView rest = TrimBothCopy(line);
+  while (!rest.empty()) {
+    const std::size_t fitting = FittingUnits(rest, openItalics);
     if (fitting == rest.size()) {
       wrapped += rest;
       break;
@@ -75,45 +143,11 @@ WideString WrapText(WideString text) {
   return wrapped;
 }
 
-// The first rows, each as far as it fits.
-WideString CutText(TextView text) {
-  auto lines = SplitLines(text);
-  lines.resize(std::min(lines.size(), kMaxLines));
-  WideString cut;
-  int openItalics = 0;
-  for (const TextView line : lines) {
-    int afterLine = openItalics;
-    const TextView fitting = line.substr(0, MeasureRow(line, afterLine).FittingUnits);
-    MeasureRow(fitting, openItalics);
-    Append(cut, fitting, CrLf);
-  }
-  TrimBoth(cut);
-  return cut;
-}
-
-// A row of tags alone would show as an empty row, and italics that end as a row begins would
-// take cells of it: such tags go to the end of the row before, or the first row's to the one after.
-WideString JoinTagRows(TextView text) {
-  WideString joined;
-  WideString heldTags;
-  for (const TextView untrimmed : SplitLines(text)) {
-    TextView line = TrimBothCopy(untrimmed);
-    if (!joined.empty()) {
-      for (; line.starts_with(kItalicOff); line = TrimLeftCopy(line.substr(kItalicOff.size()))) {
-        joined += kItalicOff;
-      }
-    }
-    if (HasVisibleText(line)) {
-      if (!joined.empty()) joined += CrLf;
-      Append(joined, heldTags, line);
-      heldTags.clear();
-    } else if (joined.empty()) {
-      heldTags += line;
-    } else {
-      joined += line;
-    }
-  }
-  return joined += heldTags;
+// The rows of a line too long for one: broken once near its middle where both halves fit, else
+// filled row after row.
+WideString WrapLine(TextView line, int openItalics) {
+  WideString broken = JoinTagRows(RebreakText(line, 1, 4), openItalics);
+  return RowsFit(broken, openItalics) ? broken : FillRows(line, openItalics);
 }
 
 }  // namespace
@@ -145,14 +179,25 @@ RowMeasure MeasureRow(TextView line, int& openItalics, std::size_t rowCells) {
   return row;
 }
 
-// Wrapping starts from the text as it was: a hyphen that the line breaker put in would stay in it.
-WideString FitText(WideString text) {
-  if (!Fits(text)) {
-    WideString rebroken = RebreakText(text, 1, 4);
-    text = Fits(rebroken) ? std::move(rebroken) : WrapText(std::move(text));
+// Each line of the cue begins a row of its own, so that no row holds the words of two speakers.
+WideString FitText(TextView text) {
+  const bool tagged = ContainsText(text, kItalicOn) || ContainsText(text, kItalicOff);
+  const WideString lines = tagged ? JoinTagRows(text, 0) : WideString(text);
+  WideString fitted;
+  int openItalics = 0;
+  for (const TextView untrimmed : SplitLines(TrimBothCopy(lines))) {
+    const TextView line = TrimBothCopy(untrimmed);
+    if (line.empty()) continue;
+    if (!fitted.empty()) fitted += CrLf;
+    int afterLine = openItalics;
+    if (MeasureRow(line, afterLine).Cells <= kColumns) {
+      fitted += line;
+    } else {
+      fitted += WrapLine(line, openItalics);
+    }
+    openItalics = afterLine;
   }
-  if (!Fits(text)) text = CutText(text);
-  return ContainsText(text, kItalicOn) || ContainsText(text, kItalicOff) ? JoinTagRows(text) : text;
+  return fitted;
 }
 
 }  // namespace mivo::Scc

@@ -21,10 +21,11 @@ struct RowMeasure {
 /// italics goes on from row to row.
 RowMeasure MeasureRow(TextView line, int& openItalics, std::size_t rowCells = kColumns);
 
-/// The text within four rows of 32 cells, the cells of the codes counted. One that does not fit is
-/// broken anew, then wrapped, and as a last resort cut; rows are broken only at blanks or by
-/// hyphenating a word too long for a row, and no row holds tags alone. Every character of a text
-/// that four rows can hold so is kept.
-WideString FitText(WideString text);
+/// The rows of the text, each within 32 cells, the cells of the codes counted. Each line of the
+/// text begins a row; a line too long for one is broken near its middle where both halves fit,
+/// else wrapped row after row. Rows are broken only at blanks or by hyphenating a word too long for
+/// a row, and no row holds tags alone, but for italics around nothing. Every character is kept,
+/// however many rows it takes.
+WideString FitText(TextView text);
 
 }  // namespace mivo::Scc

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/frame_time.h"
 #include "formats/broadcast/scc_codes.h"
 #include "formats/broadcast/scc_layout.h"
 #include "util/italic_repair.h"
+#include "util/plain_equivalents.h"
 #include "util/text.h"
 
 namespace mivo::Scc {
@@ -23,6 +25,7 @@ constexpr TextView kLineEnd = u"\r\n\r\n";
 class WordPacker {
  public:
   WideString& Text() { return file_; }
+  const WideString& Text() const { return file_; }
 
   void PutWord(Word word) {
     CompletePair();
@@ -45,9 +48,12 @@ class WordPacker {
     if (!firstCharacterWord_) firstCharacterWord_ = count_;
     const auto [byte, pair] = TextToCode(character);
     if (pair == 0) return PutByte(byte);
-    // A fallback has to come directly before the word that replaces it.
-    if (byte != 0 && pending_ == 0) PutByte(kFiller);
-    if (byte != 0) PutByte(byte);
+    // A fallback has to come directly before the word that replaces it: in a pair with the letter
+    // before it, or first in a pair of its own. Many decoders skip a pair that a null begins.
+    if (byte != 0) {
+      PutByte(byte);
+      CompletePair();
+    }
     // A decoder takes a word that follows itself for the redundant copy, and shows "♪♪" as "♪".
     if (pending_ == 0 && pair == previous_) Print(kFiller << 8 | kFiller);
     PutWord(pair);
@@ -137,13 +143,10 @@ void EncodeLine(WordPacker& words, TextView line, Word color, int& openItalics) 
   }
 }
 
-void EncodeText(WordPacker& words, const Paragraph& cue) {
-  const WideString text = FitText(KeepOnlyItalics(cue.Text));
-  const auto lines = SplitLines(TrimBothCopy(text));
-  int row = kBottomRow - static_cast<int>(lines.size());
-  int openItalics = 0;
-  const Word color = ColorToMidRowCode(cue.FontColor);
-  for (const TextView untrimmed : lines) {
+// The rows of a caption stand at the bottom of the screen.
+void EncodeRows(WordPacker& words, std::span<const TextView> rows, Word color, int& openItalics) {
+  int row = kBottomRow - static_cast<int>(rows.size());
+  for (const TextView untrimmed : rows) {
     const TextView line = TrimBothCopy(untrimmed);
     BuildPreamble(words, line, ++row, openItalics);
     words.PutWord(color);
@@ -151,16 +154,40 @@ void EncodeText(WordPacker& words, const Paragraph& cue) {
     // Two blanks part the rows, unless a filler ends the upper one.
     if (!words.CompletePair()) words.Text() += u' ';
   }
-  if (!lines.empty()) TrimRight(words.Text());
+  if (!rows.empty()) TrimRight(words.Text());
 }
 
-// The words of a caption line: it erases the screen and paints the cue on.
-WordPacker CaptionWords(const Paragraph& cue) {
-  WordPacker words;
-  words.PutControl(kEraseDisplayedMemory);
-  words.PutControl(kResumeDirectCaptioning);
-  EncodeText(words, cue);
-  return words;
+// What one caption line shows, from its start to its end.
+struct Caption {
+  TimeCode Start;
+  TimeCode End;
+  WordPacker Words;
+};
+
+// Each caption erases the screen and paints its rows on. A cue of more rows than the screen holds
+// is shown in pages of them, one after another, each for its share of the cue's time.
+std::vector<Caption> CaptionsOf(const Paragraph& cue) {
+  const WideString text = FitText(SpellMissingPlainly(KeepOnlyItalics(cue.Text), HasCode));
+  const std::vector<TextView> rows = SplitLines(TrimBothCopy(text));
+  const std::size_t pages = std::max<std::size_t>((rows.size() + kBottomRow - 1) / kBottomRow, 1);
+  const std::size_t rowsAPage = (rows.size() + pages - 1) / pages;
+  const auto timeAtRow = [&cue, &rows](std::size_t row) {
+    if (row == 0 || row == rows.size()) return row == 0 ? cue.StartTime : cue.EndTime;
+    const double share = static_cast<double>(row) / static_cast<double>(rows.size());
+    return TimeCode{cue.StartTime.Milliseconds +
+                    (cue.EndTime.Milliseconds - cue.StartTime.Milliseconds) * share};
+  };
+  const Word color = ColorToMidRowCode(cue.FontColor);
+  int openItalics = 0;
+  std::vector<Caption> captions;
+  for (std::size_t first = 0; captions.empty() || first < rows.size(); first += rowsAPage) {
+    const std::size_t last = std::min(first + rowsAPage, rows.size());
+    Caption& caption = captions.emplace_back(Caption{timeAtRow(first), timeAtRow(last), {}});
+    caption.Words.PutControl(kEraseDisplayedMemory);
+    caption.Words.PutControl(kResumeDirectCaptioning);
+    EncodeRows(caption.Words, std::span(rows).subspan(first, last - first), color, openItalics);
+  }
+  return captions;
 }
 
 void FormatTimeCode(WideString& file, TimeCode time, double frameRate, FrameLabels labels) {
@@ -179,13 +206,13 @@ class LineWriter {
   /// The frame of the time, or a later one when the words of the last line take longer.
   std::int64_t FrameFor(TimeCode time) const { return std::max(frames_.Of(time), firstFreeFrame_); }
 
-  /// The frame of a caption line, whose first character a decoder shows at the cue's start.
-  std::int64_t FrameFor(const Paragraph& cue, const WordPacker& words) const {
-    const std::int64_t frame = frames_.Of(cue.StartTime) - words.WordsBeforeText();
+  /// The frame of a caption line, whose first character a decoder shows at the caption's start.
+  std::int64_t FrameFor(const Caption& caption) const {
+    const std::int64_t frame = frames_.Of(caption.Start) - caption.Words.WordsBeforeText();
     return std::max({frame, firstFreeFrame_, std::int64_t{0}});
   }
 
-  void Put(std::int64_t frame, WordPacker& words) {
+  void Put(std::int64_t frame, const WordPacker& words) {
     FormatTimeCode(file_, frames_.TimeOf(frame), frames_.Rate(), frames_.Labels());
     file_ += u'\t';
     Append(file_, words.Text(), kLineEnd);
@@ -200,11 +227,11 @@ class LineWriter {
 
 // The erase line is left out where the screen would stay blank for no time worth noticing, or where
 // it could not be sent before the next caption line begins: that line erases the screen itself.
-bool IsErasedBy(const Paragraph& cue, const Paragraph& next, std::int64_t eraseFrame,
+bool IsErasedBy(const Caption& caption, const Caption& next, std::int64_t eraseFrame,
                 std::int64_t nextFrame) {
   constexpr double kUnnoticedGapMs = 100;
   constexpr std::int64_t kEraseLineWords = 2;
-  return std::abs(next.StartTime.Milliseconds - cue.EndTime.Milliseconds) <= kUnnoticedGapMs ||
+  return std::abs(next.Start.Milliseconds - caption.End.Milliseconds) <= kUnnoticedGapMs ||
          nextFrame < eraseFrame + kEraseLineWords;
 }
 
@@ -213,21 +240,24 @@ bool IsErasedBy(const Paragraph& cue, const Paragraph& next, std::int64_t eraseF
 void AppendCaptionLines(WideString& file, std::span<const Paragraph> cues, double frameRate,
                         bool dropFrame) {
   LineWriter lines(file, frameRate, dropFrame ? FrameLabels::DropFrame : FrameLabels::NonDrop);
-  if (cues.empty()) return;
-  WordPacker words = CaptionWords(cues[0]);
-  for (std::size_t i = 0; i < cues.size(); ++i) {
-    lines.Put(lines.FrameFor(cues[i], words), words);
-    const std::int64_t eraseFrame = lines.FrameFor(cues[i].EndTime);
-    if (i + 1 < cues.size()) {
-      words = CaptionWords(cues[i + 1]);
-      if (IsErasedBy(cues[i], cues[i + 1], eraseFrame, lines.FrameFor(cues[i + 1], words))) {
+  WordPacker erase;
+  erase.PutControl(kEraseDisplayedMemory);
+  TrimRight(erase.Text());
+  std::vector<Caption> next = cues.empty() ? std::vector<Caption>() : CaptionsOf(cues[0]);
+  for (std::size_t cue = 0; cue < cues.size(); ++cue) {
+    const std::vector<Caption> captions = std::exchange(
+        next, cue + 1 < cues.size() ? CaptionsOf(cues[cue + 1]) : std::vector<Caption>());
+    for (std::size_t page = 0; page < captions.size(); ++page) {
+      const Caption& caption = captions[page];
+      lines.Put(lines.FrameFor(caption), caption.Words);
+      const std::int64_t eraseFrame = lines.FrameFor(caption.End);
+      const Caption* following = page + 1 < captions.size() ? &captions[page + 1] : nullptr;
+      if (!following && !next.empty()) following = &next.front();
+      if (following && IsErasedBy(caption, *following, eraseFrame, lines.FrameFor(*following))) {
         continue;
       }
+      lines.Put(eraseFrame, erase);
     }
-    WordPacker erase;
-    erase.PutControl(kEraseDisplayedMemory);
-    TrimRight(erase.Text());
-    lines.Put(eraseFrame, erase);
   }
 }
 

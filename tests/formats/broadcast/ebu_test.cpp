@@ -272,6 +272,18 @@ TEST(Ebu, CodesCharactersByTheTableThatTheHeaderNames) {
   EXPECT_EQ(TextOf({{"\xC2x\xC9y\xCBg\xC7i\xD8\xC2"}}), "x\u0301yģi\u0307\uFFFD");
 }
 
+// "?" would read as a question mark: a character that the table lacks is written in plain
+// characters where it has such a spelling. What the table has is written as it stands.
+TEST(Ebu, SpellsCharactersThatTheTableLacksPlainly) {
+  EXPECT_EQ(FieldOf(u"Wait… – cœur €5 ‒−Æ☺"), "Wait... - c\xFAur EUR5 --\xE1?");
+  EXPECT_EQ(FieldOf(u"Дом… Æsop ☺", {.Cct = "01"}), "\xB4\xDE\xDC... AEsop ?");
+  const std::optional<std::string> stl =
+      ConvertedFile("1\n00:00:01,000 --> 00:00:03,000\nWait… – cœur €5\n", u"EBU STL");
+  ASSERT_TRUE(stl);
+  EXPECT_EQ(ConvertedFile(*stl, u"SubRip"),
+            "1\r\n00:00:01,000 --> 00:00:03,000\r\nWait... - cœur EUR5\r\n\r\n");
+}
+
 // ISO 6937 from 0xA0 on, except for the accents 0xC1 to 0xCF. A character that has a code in
 // ASCII is written by that code, and one that the table lacks as "?".
 TEST(Ebu, ReadsAndWritesTheLatinTableAsIso6937HasIt) {

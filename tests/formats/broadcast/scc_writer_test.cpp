@@ -2,11 +2,14 @@
 #include <cmath>
 #include <iterator>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "formats/broadcast/scc.h"
 #include "formats/broadcast/scc_layout.h"
 #include "support/converted_file.h"
 #include "support/formats.h"
+#include "util/text.h"
 
 namespace mivo::test {
 namespace {
@@ -129,17 +132,79 @@ TEST(SccWriter, CentresRowsAndPacksCharacters) {
        "13d6 13d6 9723 9723 9120 c1c2  1376 1376 9723 9723 9120 4380 "
        "94d6 94d6 9120 c445 46c7 c849 4a80 9476 9476 9723 9723 9120 cb80"},
       {u"Ñandú", "9476 9476 97a1 97a1 9120 fd61 6e64 e080"},
-      {u"ÁxÁ", "9476 9476 97a2 97a2 9120 80c1 9220 f8c1 9220"},
-      {u"x®€", "9476 9476 97a2 97a2 9120 f880 91b0 2080"},
+      {u"ÁxÁ", "9476 9476 97a2 97a2 9120 c180 9220 f8c1 9220"},
+      {u"x®€", "9476 9476 97a1 97a1 9120 f880 91b0 45d5 5280"},
+      {u"x®☺", "9476 9476 97a2 97a2 9120 f880 91b0 2080"},
       {u"♪♪", "9476 9476 9723 9723 9120 9137 8080 9137"},
       {u"<i>A</i>", "9476 9476 9723 9723 9120 91ae 91ae c180 9120 9120"},
       {u"<i>A\r\nB</i>",
        "94d6 94d6 9723 9723 9120 91ae 91ae c180 9476 9476 9723 9723 9120 91ae 91ae c280 9120 9120"},
       {u"</i>", "9476 9476 97a2 97a2 9120 bc2f e93e"},
       {u"It’s “fine” — ©",
-       "94f4 94f4 9120 49f4 80a7 9229 7320 80a2 92ae e6e9 6ee5 80a2 922f 20ad 922a 20e3 92ab"},
-      {u"•¦¥", "9476 9476 97a2 97a2 9120 80ef 92ad 80ec 1337 80d9 13b5"}};
+       "94f4 94f4 9120 49f4 a780 9229 7320 a280 92ae e6e9 6ee5 a280 922f 20ad 922a 20e3 92ab"},
+      {u"•¦¥", "9476 9476 97a2 97a2 9120 ef80 92ad ec80 1337 d980 13b5"}};
   for (const auto& [text, words] : cases) EXPECT_EQ(WordsOf(text), words);
+}
+
+// Where CEA-608 puts the rows that the caption lines paint: the row of each preamble address code,
+// and the column after the last cell that the codes up to the next one fill. Only the first of two
+// equal control codes acts.
+struct PaintedRow {
+  int Line;  ///< the caption line, counted from 0
+  int Row;
+  int EndColumn;
+};
+
+std::vector<PaintedRow> PaintedRows(std::string_view file) {
+  // By the first byte of a preamble address code, 0x10 to 0x17; bit 0x20 of the second names the
+  // row below.
+  constexpr int kRowOfFirstByte[] = {11, 1, 3, 12, 14, 5, 7, 9};
+  std::vector<PaintedRow> rows;
+  std::istringstream lines{std::string(file)};
+  int line = -1;
+  for (std::string text; std::getline(lines, text);) {
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string::npos) continue;
+    ++line;
+    std::istringstream words(text.substr(tab + 1));
+    std::string previous;
+    for (std::string word; words >> word;) {
+      const auto value = static_cast<unsigned>(std::stoul(word, nullptr, 16));
+      const unsigned first = value >> 8 & 0x7F;
+      const unsigned second = value & 0x7F;
+      const bool control = first >= 0x10 && first <= 0x17;
+      const bool repeated = control && word == previous;
+      previous = control && !repeated ? word : "";
+      if (repeated) continue;
+      if (control && second >= 0x40) {
+        rows.push_back({line, kRowOfFirstByte[first - 0x10] + ((second & 0x20) != 0 ? 1 : 0),
+                        (second & 0x10) != 0 ? static_cast<int>(second & 0x0E) * 2 : 0});
+      } else if (rows.empty()) {
+        continue;
+      } else if (first == 0x17 && second >= 0x21 && second <= 0x23) {
+        rows.back().EndColumn += static_cast<int>(second) - 0x20;  // a tab offset
+      } else if (first == 0x11 && second >= 0x20) {
+        ++rows.back().EndColumn;  // a mid-row code or a special character
+      } else if (!control) {
+        rows.back().EndColumn += (first >= 0x20 ? 1 : 0) + (second >= 0x20 ? 1 : 0);
+      }
+      // An extended character replaces the one before it; the other commands take no cell.
+    }
+  }
+  return rows;
+}
+
+// The words of a cue text, without its tags, a word that a row break hyphenates joined again.
+std::vector<std::string> WordsShown(WideString text) {
+  for (const TextView tag : {u"<i>", u"</i>", u"-\r\n"}) Utility::ReplaceAllInPlace(text, tag, u"");
+  std::istringstream words(krStr_wchar_to_UTF8(text));
+  return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
+std::string SccOfSubRip(std::string_view text, std::string_view times) {
+  const std::optional<std::string> scc =
+      ConvertedFile("1\n" + std::string(times) + "\n" + std::string(text) + "\n", u"DVD_SCC");
+  return scc.value_or("");
 }
 
 // A colour's mid-row code ends italics, and so keeps the cue's colour after them.
@@ -157,8 +222,8 @@ TEST(SccWriter, SendsNoMarkupToAir) {
   EXPECT_EQ(Scc::KeepOnlyItalics(u"{sighs} a < b"), u"{sighs} a < b");
 }
 
-// A row has 32 cells, and its colour code takes the first.
-TEST(SccWriter, FitsTextToFourRowsOf32) {
+// A row has 32 cells, and its colour code takes the first. Each line of the cue begins a row.
+TEST(SccWriter, FitsEachLineToRowsOf32) {
   const auto repeat = [](TextView text, int count) {
     WideString result;
     while (count-- > 0) result += text;
@@ -167,11 +232,15 @@ TEST(SccWriter, FitsTextToFourRowsOf32) {
   const WideString row = u"seven77 seven77 seven77 eight88";
   const WideString x32(32, u'x');
   const std::pair<WideString, WideString> cases[] = {
-      {repeat(row + u"\r\n", 4), repeat(row + u"\r\n", 4)},
-      {u"a\r\nb\r\nc\r\nd\r\ne", u"a b c\r\nd e"},
+      {repeat(row + u"\r\n", 4), repeat(row + u"\r\n", 3) + row},
+      {u"a\r\nb\r\nc\r\nd\r\ne", u"a\r\nb\r\nc\r\nd\r\ne"},
+      {u"- This is a long line that needs to be split now\r\n- Short line",
+       u"- This is a long line that\r\nneeds to be split now\r\n- Short line"},
+      {u"Short\r\n" + repeat(row + u" ", 3) + u"end\r\nx",
+       u"Short\r\n" + repeat(row + u"\r\n", 3) + u"end\r\nx"},
       {WideString(40, u'x'), WideString(19, u'x') + u"-\r\n" + WideString(21, u'x')},
       {repeat(row + u" ", 2) + u"end", repeat(row + u"\r\n", 2) + u"end"},
-      {repeat(row + u" ", 6), repeat(row + u"\r\n", 3) + row},
+      {repeat(row + u" ", 6), repeat(row + u"\r\n", 5) + row},
       // A word too long for any row is hyphenated where its row is full.
       {u"a " + x32 + u"yy" + repeat(u" b", 20),
        u"a\r\n" + x32.substr(2) + u"-\r\nxxyy" + repeat(u" b", 13) + u"\r\nb" + repeat(u" b", 6)}};
@@ -207,6 +276,15 @@ TEST(SccWriter, BreaksRowsByTheCharactersTheyShow) {
   for (const auto& [given, fitted] : cases) {
     EXPECT_EQ(wideToString(Scc::FitText(given)), wideToString(fitted));
   }
+  // Nested italics that end in more codes than a row holds still take rows of their own.
+  WideString nested = u"ab";
+  for (int depth = 0; depth < 35; ++depth) nested = u"<i>" + nested + u"</i>";
+  const WideString fittedNested = Scc::FitText(nested);
+  int openItalics = 0;
+  for (const TextView row : Utility::SplitLines(fittedNested)) {
+    EXPECT_LE(Scc::MeasureRow(row, openItalics).Cells, 32U) << wideToString(fittedNested);
+  }
+  EXPECT_EQ(WordsShown(fittedNested), std::vector<std::string>{"ab"});
   // A decoder shows each row whole: none reaches past the last cell, which would be overwritten.
   for (const TextView full :
        {u"abcdefghijklmnopqrstuvwxyzABCDEF", u"abcdefghijklmnopqrstuvwxyzABCDE",
@@ -239,6 +317,101 @@ TEST(SccWriter, SendsEveryLetterOfACueThatFitsInFourRows) {
     // After the number and the time line.
     EXPECT_EQ(back->substr(34), shown + "\r\n\r\n") << *scc;
   }
+}
+
+// A cue takes the rows that it needs, at the bottom of the screen, and no row reaches past its
+// 32 cells, where a decoder would overwrite the last.
+TEST(SccWriter, ShowsEveryWordOfACueOnTheRowsItNeeds) {
+  const auto numbered = [](int count) {
+    std::string lines;
+    for (int i = 1; i <= count; ++i) lines += (i == 1 ? "" : "\n") + std::to_string(i);
+    return lines;
+  };
+  const struct {
+    std::string Text;
+    std::vector<int> Rows;
+  } cases[] = {
+      {"<i>Incomprehensibilities notwithstanding, extraordinarily</i>\n"
+       "<i>uncharacteristically</i> electroencephalographically",
+       {11, 12, 13, 14, 15}},
+      {"This plain line of a hundred and twenty-nine characters runs on past the four rows that a "
+       "caption used to hold, and ends in words",
+       {11, 12, 13, 14, 15}},
+      {"- Yes\n" + std::string(70, 'z') + " end", {12, 13, 14, 15}},
+      {numbered(15), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}};
+  for (const auto& [text, rowsShown] : cases) {
+    const std::string scc = SccOfSubRip(text, "00:00:01,000 --> 00:00:09,000");
+    std::vector<int> rows;
+    for (const PaintedRow& row : PaintedRows(scc)) {
+      EXPECT_LE(row.EndColumn, 32) << scc;
+      rows.push_back(row.Row);
+    }
+    EXPECT_EQ(rows, rowsShown) << scc;
+    const Cues shown = Read<SccFormat>(scc);
+    ASSERT_EQ(shown.size(), 1U) << scc;
+    EXPECT_EQ(WordsShown(shown[0].Text), WordsShown(stringToWide(text))) << scc;
+  }
+  // Each line of the cue begins a row, and no row holds words of two.
+  const std::string scc =
+      SccOfSubRip("- This is a long line that needs to be split now\n- Short line",
+                  "00:00:01,000 --> 00:00:04,000");
+  EXPECT_EQ(Read<SccFormat>(scc)[0].Text,
+            u"- This is a long line that\r\nneeds to be split now\r\n- Short line");
+}
+
+// Fifteen rows fill the screen: a cue of more is shown a page at a time, each page for its share
+// of the cue's time.
+TEST(SccWriter, ShowsACueOfMoreRowsThanTheScreenInTurn) {
+  std::string text;
+  WideString pages[2];
+  for (int i = 1; i <= 20; ++i) {
+    const std::string line = "Line " + std::to_string(i);
+    text += (i == 1 ? "" : "\n") + line;
+    WideString& page = pages[i <= 10 ? 0 : 1];
+    page += (page.empty() ? u"" : u"\r\n") + stringToWide(line);
+  }
+  const std::string scc = SccOfSubRip(text, "00:00:01,000 --> 00:00:21,000");
+  std::vector<int> linesOfRows(3);
+  for (const PaintedRow& row : PaintedRows(scc)) {
+    EXPECT_EQ(row.Row, 6 + linesOfRows[row.Line]++) << scc;
+  }
+  EXPECT_EQ(linesOfRows, (std::vector<int>{10, 10, 0})) << scc;
+  const Cues shown = Read<SccFormat>(scc);
+  ASSERT_EQ(shown.size(), 2U) << scc;
+  // Within a frame, 33.4 ms.
+  const double times[][2] = {{1000, 11000}, {11000, 21000}};
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].Text, pages[i]);
+    EXPECT_NEAR(shown[i].StartMs, times[i][0], 34) << i;
+    // The next page's line erases the screen a few words before its first character.
+    EXPECT_NEAR(shown[i].EndMs, times[i][1], i == 0 ? 300 : 34) << i;
+  }
+}
+
+// Many decoders skip a pair that begins with a null, and an extended character then takes the
+// place of the letter before its fallback. No pair but one of two nulls begins so.
+TEST(SccWriter, SendsEachFallbackFirstInItsPairOrWithTheLetterBeforeIt) {
+  EXPECT_EQ(WordsOf(u"«café»"), "9476 9476 97a1 97a1 9120 bc80 923e e361 e6dc 3e80 92bf");
+  for (const TextView text : {u"«café»", u"ÁxÁ ®Ø", u"<i>Ü</i>\r\n«♪♪»", u"’Tis ½ of it—"}) {
+    const std::string scc = Write<SccFormat>(Cues{{1000, 3000, WideString(text)}});
+    std::istringstream words(scc.substr(scc.find('\t')));
+    for (std::string word; words >> word;) {
+      EXPECT_TRUE(!word.starts_with("80") || word == "8080") << word << " in " << scc;
+    }
+    EXPECT_EQ(Read<SccFormat>(scc).at(0).Text, text) << scc;
+  }
+}
+
+// CEA-608 has no "…", en dash, minus, euro or ligature; their plain spellings take the cells that
+// they are sent in.
+TEST(SccWriter, SpellsCharactersThatItLacksPlainly) {
+  const std::string scc =
+      SccOfSubRip("Wait… – cœur €5 ‒ Æsop\nŒuvre, æther −1 ☺", "00:00:01,000 --> 00:00:03,000");
+  EXPECT_EQ(Read<SccFormat>(scc).at(0).Text, u"Wait... - coeur EUR5 - AEsop\r\nOEuvre, aether -1");
+  const std::string fitted =
+      SccOfSubRip("So… it fits… as typed, not sent", "00:00:01,000 --> 00:00:03,000");
+  for (const PaintedRow& row : PaintedRows(fitted)) EXPECT_LE(row.EndColumn, 32) << fitted;
+  EXPECT_EQ(Read<SccFormat>(fitted).at(0).Text, u"So... it fits...\r\nas typed, not sent");
 }
 
 // SMPTE 12M at 29.97: 01:00:00:00 is frame 108,000 (3,603.6 s) and 00:01:00;02 frame 1,800
