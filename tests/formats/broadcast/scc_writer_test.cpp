@@ -298,7 +298,7 @@ TEST(SccWriter, BreaksRowsByTheCharactersTheyShow) {
 // A row holds 32 cells, the colour code that opens it and each italics code among them: a word
 // of 32 letters fits on none, and is hyphenated where its row is full. A decoder so shows every
 // letter.
-TEST(SccWriter, SendsEveryLetterOfACueThatFitsInFourRows) {
+TEST(SccWriter, SendsEveryLetterOfAWordTooLongForARow) {
   const std::string letters = "abcdefghijklmnopqrstuvwxyz";
   const std::string word = letters + letters + letters + letters.substr(0, 12);
   const std::pair<std::string, std::string> cases[] = {
