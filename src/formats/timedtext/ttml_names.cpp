@@ -35,9 +35,8 @@ const char* DeclaredPrefix(const XmlAttribute* attribute) {
   return name[kDeclaration.size()] == ':' ? attribute->Name() + kDeclaration.size() + 1 : nullptr;
 }
 
-// The name without its prefix.
-std::string_view LocalPart(std::string_view name) {
-  const std::string_view prefix = PrefixOf(name);
+// The name without its prefix, as PrefixOf gives that.
+std::string_view LocalPart(std::string_view name, std::string_view prefix) {
   return prefix.empty() ? name : name.substr(prefix.size() + 1);
 }
 
@@ -99,13 +98,14 @@ std::string_view TtmlNames::LocalName(const XmlElement* element) const {
   const bool isTtml = space == nullptr ? prefix.empty() || prefix == "tt" || prefix == "ttml"
                       : *space == '\0' ? lyric_ && InBody(element)
                                        : IsOneOf(kTtmlNamespaces, space);
-  if (!isTtml) return {};
-  return prefix.empty() ? name : name.substr(prefix.size() + 1);
+  return isTtml ? LocalPart(name, prefix) : std::string_view();
 }
 
 bool TtmlNames::InBody(const XmlElement* element) const {
   while (element != nullptr && Parent(element) != root_) element = Parent(element);
-  return element != nullptr && LocalPart(element->Name()) == "body";
+  if (element == nullptr) return false;
+  const std::string_view name = element->Name();
+  return LocalPart(name, PrefixOf(name)) == "body";
 }
 
 bool TtmlNames::IsFinal(const XmlElement* element) const {
@@ -149,7 +149,7 @@ const char* TtmlNames::Metadata(const XmlElement* element, std::string_view loca
        attribute = attribute->Next()) {
     const std::string_view name = attribute->Name();
     const std::string_view prefix = PrefixOf(name);
-    if (prefix.empty() || LocalPart(name) != localName) continue;
+    if (prefix.empty() || LocalPart(name, prefix) != localName) continue;
     const char* space = NamespaceOf(element, prefix);
     if (space == nullptr ? prefix == "ttm" : space == kMetadataNamespace) return attribute->Value();
   }
